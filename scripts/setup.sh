@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, when any is missing.
+# Usage: scripts/setup.sh [build|test|package-check]
+set -euo pipefail
+
+build_packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-wayland
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
+  xvfb x11-utils
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xdotool clang libclang-rt-14-dev
+  binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+)
+check_packages=(debootstrap)
+
+wanted=("${build_packages[@]}")
+case "${1:-build}" in
+  build) ;;
+  test) wanted+=("${test_packages[@]}") ;;
+  package-check) wanted+=("${test_packages[@]}" "${check_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|package-check]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing Debian packages: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

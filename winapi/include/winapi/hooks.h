@@ -1,0 +1,23 @@
+#pragma once
+// Per-thread message hooks: each thread has its own chain, newest hook first.
+
+#include "winapi/types.h"
+
+namespace winapi {
+
+// Installs proc at the head of thread threadId's chain of idHook hooks. Only WH_GETMESSAGE
+// hooks bound to one thread exist here; anything else fails with a null handle.
+HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId);
+
+// Called from inside a hook: passes the call on to the next hook of the chain being run and
+// returns its result, or 0 at the end of the chain.
+LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
+
+// Removes an installed hook; safe from inside any hook call. FALSE for a null or unknown handle.
+BOOL UnhookWindowsHookEx(HHOOK hook);
+
+// Runs the calling thread's WH_GETMESSAGE chain for msg, as message retrieval does; removal is
+// PM_REMOVE when the message is being taken off the queue, PM_NOREMOVE when it is only looked at.
+LRESULT passGetMessageHooks(MSG& msg, UINT removal);
+
+}  // namespace winapi

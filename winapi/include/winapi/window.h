@@ -1,0 +1,25 @@
+#pragma once
+// Windows are the program's widgets; a handle is a widget seen through the window system's eyes.
+
+#include "winapi/types.h"
+
+class QWidget;
+
+namespace winapi {
+
+inline HWND handleOf(QWidget* widget)
+{
+    return reinterpret_cast<HWND>(widget);
+}
+
+inline QWidget* widgetOf(HWND window)
+{
+    return reinterpret_cast<QWidget*>(window);
+}
+
+// What a window does with a message it has no handling of its own for. WM_SYSCOMMAND with
+// SC_MOVE (any hit-test code, HTCAPTION among them) runs the modal move loop: the window follows
+// the pointer inside its parent until the left button is released, and then this returns.
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace winapi

@@ -1,0 +1,20 @@
+#include <QWidget>
+
+#include "modal_input.h"
+#include "move_loop.h"
+#include "winapi/window.h"
+
+namespace winapi {
+
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
+{
+    const bool move = message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE;
+    // One move at a time: while a move loop runs, no input reaches a control that could start another.
+    if (move && window != nullptr && activeModalInput() == nullptr) {
+        MoveLoop loop(*widgetOf(window));
+        loop.run();
+    }
+    return 0;
+}
+
+}  // namespace winapi
