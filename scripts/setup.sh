@@ -13,6 +13,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdotool clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+  python3 librsvg2-bin
 )
 check_packages=(debootstrap)
 
