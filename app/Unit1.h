@@ -1,0 +1,33 @@
+#pragma once
+
+#include "chart/chart.h"
+#include "ui/button.h"
+#include "ui/check_list_box.h"
+#include "ui/form.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+#include "winapi/types.h"
+
+class TForm1 : public ui::TForm {
+public:
+    ui::TBitBtn* BitBtn1 = nullptr;
+    ui::TButton* Button1 = nullptr;
+    ui::TPanel* Panel1 = nullptr;
+    ui::TScrollBox* ScrollBox1 = nullptr;
+    ui::TCheckListBox* CheckListBox1 = nullptr;
+    chart::TChart* Chart1 = nullptr;
+
+    void FormCreate(ui::TObject* Sender);
+    void FormDestroy(ui::TObject* Sender);
+    void Panel1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+
+    explicit TForm1(ui::TComponent* Owner);
+};
+
+extern TForm1* Form1;
+
+// The message hook of the form's thread, and the control most recently pressed.
+extern winapi::HHOOK MsgHook;
+extern ui::TControl* DragControl;
+
+winapi::LRESULT GetMsgProc(int code, winapi::WPARAM wParam, winapi::LPARAM lParam);

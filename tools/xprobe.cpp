@@ -1,0 +1,95 @@
+// Looks at and pokes the X server for the end-to-end tests and `make run`:
+//   xprobe shot <file.png> [window]   saves the window's (or the whole screen's) pixels
+//   xprobe close <window>             asks the window to close, as a window manager's close button does
+// Windows are given as numbers (decimal or 0x-hex), as xdotool prints them.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <QImage>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+int shot(xcb_connection_t* connection, xcb_window_t window, const char* file)
+{
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    if (!geometry) {
+        std::fprintf(stderr, "xprobe: no window 0x%x\n", window);
+        return 1;
+    }
+    Reply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                          geometry->height, ~0u),
+                            nullptr),
+        &std::free);
+    if (!image || geometry->depth < 24) {
+        std::fprintf(stderr, "xprobe: cannot read the pixels of 0x%x\n", window);
+        return 1;
+    }
+    const QImage pixels(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
+                        QImage::Format_RGB32);
+    if (!pixels.save(file, "PNG")) {
+        std::fprintf(stderr, "xprobe: cannot write %s\n", file);
+        return 1;
+    }
+    return 0;
+}
+
+int close(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (!((command == "shot" && (argc == 3 || argc == 4)) || (command == "close" && argc == 3))) {
+        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | xprobe close <window>\n");
+        return 2;
+    }
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "xprobe: cannot open the display\n");
+        return 1;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    const auto windowArgument = [&](int index) {
+        return argc > index ? static_cast<xcb_window_t>(std::strtoul(argv[index], nullptr, 0)) : screens.data->root;
+    };
+    const int result = command == "shot" ? shot(connection, windowArgument(3), argv[2])
+                                         : close(connection, windowArgument(2));
+    xcb_disconnect(connection);
+    return result;
+}

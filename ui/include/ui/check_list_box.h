@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/control.h"
+#include "ui/strings.h"
+
+class QListWidget;
+
+namespace ui {
+
+// A list of items, each with a check box.
+class TCheckListBox : public TWinControl {
+public:
+    explicit TCheckListBox(TComponent* AOwner);
+    static const ClassInfo& classInfo();
+
+    int GetItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int value);
+    Property<TCheckListBox, int, &TCheckListBox::GetItemHeight, &TCheckListBox::SetItemHeight> ItemHeight{this};
+
+    // The items' texts; each new item starts unchecked.
+    TStrings* const Items;
+
+protected:
+    void ShowColor(const QColor& color) override;
+
+private:
+    void showItems();
+
+    std::unique_ptr<TStrings> items_;
+    QListWidget* list_;
+    int itemHeight_ = 16;
+};
+
+}  // namespace ui

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/component.h"
+#include "ui/events.h"
+#include "ui/font.h"
+#include "ui/types.h"
+#include "winapi/types.h"
+
+class QColor;
+class QMouseEvent;
+
+namespace ui {
+
+class TWinControl;
+
+// A control: a component with a window of its own (a Qt widget) inside a parent control.
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+    static const ClassInfo& classInfo();
+
+    QWidget* Widget() const { return widget_; }
+    winapi::HWND Handle() const;
+
+    TWinControl* GetParent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+    int GetLeft() const;
+    void SetLeft(int value);
+    int GetTop() const;
+    void SetTop(int value);
+    int GetWidth() const;
+    void SetWidth(int value);
+    int GetHeight() const;
+    void SetHeight(int value);
+    // The pointer shown while the mouse is over the control; it changes at once.
+    TCursor GetCursor() const { return cursor_; }
+    void SetCursor(TCursor value);
+    TColor GetColor() const { return color_; }
+    void SetColor(TColor value);  // also turns ParentColor off
+    bool GetParentColor() const { return parentColor_; }
+    void SetParentColor(bool value);
+    bool GetParentFont() const { return parentFont_; }
+    void SetParentFont(bool value);
+    int GetTabOrder() const { return tabOrder_; }
+    void SetTabOrder(int value);
+
+    Property<TControl, TWinControl*, &TControl::GetParent, &TControl::SetParent> Parent{this};
+    Property<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
+    Property<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
+    Property<TControl, int, &TControl::GetWidth, &TControl::SetWidth> Width{this};
+    Property<TControl, int, &TControl::GetHeight, &TControl::SetHeight> Height{this};
+    Property<TControl, TCursor, &TControl::GetCursor, &TControl::SetCursor> Cursor{this};
+    Property<TControl, TColor, &TControl::GetColor, &TControl::SetColor> Color{this};
+    Property<TControl, bool, &TControl::GetParentColor, &TControl::SetParentColor> ParentColor{this};
+    Property<TControl, bool, &TControl::GetParentFont, &TControl::SetParentFont> ParentFont{this};
+    Property<TControl, int, &TControl::GetTabOrder, &TControl::SetTabOrder> TabOrder{this};
+
+    // The control's own font; changing it turns ParentFont off.
+    TFont* const Font;
+
+    // Fired after the control's own handling of a mouse press anywhere on it.
+    TMouseEvent OnMouseDown;
+
+    // Sends a message to the control's own message handling and returns its result.
+    winapi::LRESULT Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
+
+    // Called by the control's widget after the widget's own press handling.
+    void WidgetPressed(const QMouseEvent& event);
+
+protected:
+    // widget becomes the control's window; the control owns it.
+    TControl(TComponent* AOwner, QWidget* widget);
+
+    // The control's message handling: system commands other than the keyboard menu go on to the
+    // default window procedure.
+    virtual winapi::LRESULT WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
+    // Shows the control's colour; the default paints the widget's background with it.
+    virtual void ShowColor(const QColor& color);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+
+private:
+    friend class TWinControl;
+    void fontChanged();
+    void parentFontChanged();
+    void parentColorChanged();
+    void takeParentFont();
+    void showColor();
+
+    std::unique_ptr<TFont> font_;
+    QPointer<QWidget> widget_;
+    TWinControl* parent_ = nullptr;
+    TCursor cursor_ = crDefault;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = false;
+    bool parentFont_ = true;
+    bool takingParentFont_ = false;
+    int tabOrder_ = -1;
+};
+
+// A control that other controls can sit on.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+    static const ClassInfo& classInfo();
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+    bool AdoptChild(TComponent& child) override;
+
+protected:
+    using TControl::TControl;
+
+private:
+    friend class TControl;
+    void insertControl(TControl& control);
+    void removeControl(TControl& control);
+    void applyTabOrder();
+
+    std::vector<TControl*> controls_;  // in tab order
+};
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "ui/control.h"
+
+namespace ui {
+
+// A Qt widget that is a control's window: the widget's own press handling runs first (a button
+// goes down, a list selects the item under the mouse), then the control's.
+template <class Base>
+class ControlWidget : public Base {
+public:
+    template <class... Args>
+    explicit ControlWidget(TControl& control, Args&&... args) : Base(std::forward<Args>(args)...), control_(control)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPointer<QWidget> alive(this);
+        Base::mousePressEvent(event);
+        // The control's handler may run a modal loop in which anything can happen to this widget.
+        if (alive)
+            control_.WidgetPressed(*event);
+        event->accept();
+    }
+
+    // A quick second press is a press like any other.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+private:
+    TControl& control_;
+};
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class PanelFrame;
+
+// A raised panel with a centred caption.
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* AOwner);
+    static const ClassInfo& classInfo();
+
+    const std::string& GetCaption() const { return caption_; }
+    void SetCaption(const std::string& value);
+    // True: the parent's background shows through; False: the panel paints its own Color.
+    bool GetParentBackground() const { return parentBackground_; }
+    void SetParentBackground(bool value);
+
+    Property<TPanel, std::string, &TPanel::GetCaption, &TPanel::SetCaption> Caption{this};
+    Property<TPanel, bool, &TPanel::GetParentBackground, &TPanel::SetParentBackground> ParentBackground{this};
+
+protected:
+    void ShowColor(const QColor& color) override;
+
+private:
+    PanelFrame* frame_;
+    std::string caption_;
+    bool parentBackground_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+#include "ui/application.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+
+#include "exception_report.h"
+#include "winapi/message_retrieval.h"
+
+namespace ui {
+namespace {
+
+TApplication& theApplication()
+{
+    static TApplication application;
+    return application;
+}
+
+std::string executablePath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("application") : path.string();
+}
+
+}  // namespace
+
+TApplication* const Application = &theApplication();
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    Finalize();
+}
+
+void TApplication::Initialize()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    // Qt takes the application's name from the program's path; the program has no command line.
+    programPath_ = executablePath();
+    arguments_ = {programPath_.data(), nullptr};
+    qt_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    // Closing the main form ends the program; other windows closing do not.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    loadIcon();
+    winapi::startMessageRetrieval();
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ != nullptr && !terminated_) {
+        mainForm_->Show();
+        QApplication::exec();
+    }
+    Finalize();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::Finalize()
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    qt_.reset();
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    std::cerr << error.what() << '\n';
+    if (QApplication::instance() != nullptr && QGuiApplication::platformName() != "offscreen")
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromUtf8(error.what()));
+}
+
+// The program's icon, when it carries one, comes in several sizes as MAINICON-<size>.png.
+void TApplication::loadIcon()
+{
+    QIcon icon;
+    const QDir icons(":/icons");
+    for (const QString& file : icons.entryList({"MAINICON-*.png"}, QDir::Files))
+        icon.addFile(icons.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+void reportHandlerException(const std::exception& error)
+{
+    Application->ShowException(error);
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "ui/button.h"
+
+#include <QPushButton>
+
+#include "ui/control_widget.h"
+#include "ui/property_kinds.h"
+
+namespace ui {
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this))
+{
+    button_ = static_cast<QPushButton*>(Widget());
+}
+
+void TButton::SetCaption(const std::string& value)
+{
+    caption_ = value;
+    button_->setText(QString::fromStdString(value));
+}
+
+// A button's face belongs to the style.
+void TButton::ShowColor(const QColor&) {}
+
+const ClassInfo& TButton::classInfo()
+{
+    static const ClassInfo info{"TButton", &TWinControl::classInfo(), creatorOf<TButton>(), {
+        stringProperty<TButton>("Caption", [](TButton& c, const std::string& v) { c.Caption = v; }),
+    }};
+    return info;
+}
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
+
+const ClassInfo& TBitBtn::classInfo()
+{
+    static const ClassInfo info{"TBitBtn", &TButton::classInfo(), creatorOf<TBitBtn>(), {
+        boolProperty<TBitBtn>("DoubleBuffered", [](TBitBtn& c, bool v) { c.DoubleBuffered = v; }),
+        boolProperty<TBitBtn>("ParentDoubleBuffered", [](TBitBtn& c, bool v) { c.ParentDoubleBuffered = v; }),
+    }};
+    return info;
+}
+
+}  // namespace ui

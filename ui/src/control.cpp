@@ -1,0 +1,320 @@
+#include "ui/control.h"
+
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "exception_report.h"
+#include "ui/property_kinds.h"
+#include "ui/qt_conversions.h"
+#include "winapi/window.h"
+
+namespace ui {
+namespace {
+
+std::optional<TMouseButton> mouseButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return std::nullopt;
+    }
+}
+
+TShiftState shiftStateOf(const QMouseEvent& event)
+{
+    TShiftState shift;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const Qt::MouseButtons buttons = event.buttons();
+    if (modifiers & Qt::ShiftModifier)
+        shift << ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift << ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift << ssCtrl;
+    if (buttons & Qt::LeftButton)
+        shift << ssLeft;
+    if (buttons & Qt::RightButton)
+        shift << ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift << ssMiddle;
+    if (event.type() == QEvent::MouseButtonDblClick)
+        shift << ssDouble;
+    return shift;
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), Font(new TFont), font_(Font), widget_(widget)
+{
+    font_->OnChange = [this] { fontChanged(); };
+}
+
+TControl::~TControl()
+{
+    // The owned components may have windows inside this one: they go first.
+    DestroyComponents();
+    if (parent_ != nullptr)
+        parent_->removeControl(*this);
+    delete widget_.data();
+}
+
+winapi::HWND TControl::Handle() const
+{
+    return winapi::handleOf(widget_);
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_ != nullptr)
+        parent_->removeControl(*this);
+    parent_ = parent;
+    if (widget_)
+        widget_->setParent(parent != nullptr ? parent->Widget() : nullptr);
+    if (parent_ == nullptr)
+        return;
+    parent_->insertControl(*this);
+    if (parentFont_)
+        takeParentFont();
+    if (parentColor_)
+        parentColorChanged();
+    widget_->show();
+}
+
+int TControl::GetLeft() const
+{
+    return widget_->x();
+}
+
+void TControl::SetLeft(int value)
+{
+    widget_->move(value, widget_->y());
+}
+
+int TControl::GetTop() const
+{
+    return widget_->y();
+}
+
+void TControl::SetTop(int value)
+{
+    widget_->move(widget_->x(), value);
+}
+
+int TControl::GetWidth() const
+{
+    return widget_->width();
+}
+
+void TControl::SetWidth(int value)
+{
+    widget_->resize(value, widget_->height());
+}
+
+int TControl::GetHeight() const
+{
+    return widget_->height();
+}
+
+void TControl::SetHeight(int value)
+{
+    widget_->resize(widget_->width(), value);
+}
+
+void TControl::SetCursor(TCursor value)
+{
+    const std::optional<Qt::CursorShape> shape = qtCursorShape(value);
+    cursor_ = value;
+    if (shape)
+        widget_->setCursor(*shape);
+    else
+        widget_->unsetCursor();
+}
+
+void TControl::SetColor(TColor value)
+{
+    color_ = value;
+    parentColor_ = false;
+    showColor();
+}
+
+void TControl::SetParentColor(bool value)
+{
+    parentColor_ = value;
+    if (parentColor_)
+        parentColorChanged();
+}
+
+void TControl::SetParentFont(bool value)
+{
+    parentFont_ = value;
+    if (parentFont_)
+        takeParentFont();
+}
+
+void TControl::SetTabOrder(int value)
+{
+    tabOrder_ = value;
+    if (parent_ != nullptr)
+        parent_->insertControl(*this);
+}
+
+winapi::LRESULT TControl::Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam)
+{
+    return WndProc(Msg, WParam, LParam);
+}
+
+winapi::LRESULT TControl::WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam)
+{
+    // The keyboard menu belongs to forms with menus; a control has none to open.
+    if (Msg == winapi::WM_SYSCOMMAND && (WParam & 0xFFF0) == winapi::SC_KEYMENU)
+        return 0;
+    return winapi::DefWindowProcW(Handle(), Msg, WParam, LParam);
+}
+
+void TControl::WidgetPressed(const QMouseEvent& event)
+{
+    const std::optional<TMouseButton> button = mouseButtonOf(event.button());
+    if (!button)
+        return;
+    const QPoint position = widget_->mapFromGlobal(event.globalPosition()).toPoint();
+    MouseDown(*button, shiftStateOf(event), position.x(), position.y());
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (!OnMouseDown)
+        return;
+    try {
+        OnMouseDown(this, Button, Shift, X, Y);
+    } catch (const std::exception& error) {
+        reportHandlerException(error);
+    }
+}
+
+void TControl::ShowColor(const QColor& color)
+{
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, color);
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+void TControl::showColor()
+{
+    ShowColor(qtColor(color_));
+    if (auto* container = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : container->controls_) {
+            if (child->parentColor_)
+                child->parentColorChanged();
+        }
+    }
+}
+
+void TControl::parentColorChanged()
+{
+    if (parent_ == nullptr)
+        return;
+    color_ = parent_->color_;
+    showColor();
+}
+
+void TControl::takeParentFont()
+{
+    if (parent_ == nullptr)
+        return;
+    takingParentFont_ = true;
+    font_->Assign(*parent_->font_);
+    takingParentFont_ = false;
+    fontChanged();
+}
+
+void TControl::fontChanged()
+{
+    if (!takingParentFont_)
+        parentFont_ = false;
+    // A font of the control's own is set on its widget; a parent's font reaches it through Qt.
+    widget_->setFont(parentFont_ ? QFont() : qtFont(*font_));
+    QPalette palette = widget_->palette();
+    const QColor text = qtColor(font_->GetColor());
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    widget_->setPalette(palette);
+    if (auto* container = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : container->controls_) {
+            if (child->parentFont_)
+                child->takeParentFont();
+        }
+    }
+}
+
+const ClassInfo& TControl::classInfo()
+{
+    static const ClassInfo info{"TControl", &TComponent::classInfo(), nullptr, {
+        integerProperty<TControl>("Left", [](TControl& c, int v) { c.Left = v; }),
+        integerProperty<TControl>("Top", [](TControl& c, int v) { c.Top = v; }),
+        integerProperty<TControl>("Width", [](TControl& c, int v) { c.Width = v; }),
+        integerProperty<TControl>("Height", [](TControl& c, int v) { c.Height = v; }),
+        cursorProperty<TControl>("Cursor", [](TControl& c, TCursor v) { c.Cursor = v; }),
+        colorProperty<TControl>("Color", [](TControl& c, TColor v) { c.Color = v; }),
+        boolProperty<TControl>("ParentColor", [](TControl& c, bool v) { c.ParentColor = v; }),
+        boolProperty<TControl>("ParentFont", [](TControl& c, bool v) { c.ParentFont = v; }),
+        integerProperty<TControl>("TabOrder", [](TControl& c, int v) { c.TabOrder = v; }),
+        objectProperty<TControl, TFont>("Font", [](TControl& c) -> TFont& { return *c.Font; }),
+        eventProperty<TControl, TMouseEvent>("OnMouseDown", [](TControl& c, TMouseEvent v) { c.OnMouseDown = std::move(v); }),
+    }};
+    return info;
+}
+
+TWinControl::~TWinControl()
+{
+    // Windows of controls owned elsewhere go with this one's window; they must not point back.
+    for (TControl* control : controls_)
+        control->parent_ = nullptr;
+}
+
+bool TWinControl::AdoptChild(TComponent& child)
+{
+    auto* control = dynamic_cast<TControl*>(&child);
+    if (control == nullptr)
+        return false;
+    control->SetParent(this);
+    return true;
+}
+
+void TWinControl::insertControl(TControl& control)
+{
+    std::erase(controls_, &control);
+    const auto count = static_cast<int>(controls_.size());
+    const int place = control.tabOrder_ < 0 || control.tabOrder_ > count ? count : control.tabOrder_;
+    controls_.insert(controls_.begin() + place, &control);
+    applyTabOrder();
+}
+
+void TWinControl::removeControl(TControl& control)
+{
+    std::erase(controls_, &control);
+    control.tabOrder_ = -1;
+    applyTabOrder();
+}
+
+void TWinControl::applyTabOrder()
+{
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        controls_[index]->tabOrder_ = static_cast<int>(index);
+        if (index > 0)
+            QWidget::setTabOrder(controls_[index - 1]->Widget(), controls_[index]->Widget());
+    }
+}
+
+const ClassInfo& TWinControl::classInfo()
+{
+    static const ClassInfo info{"TWinControl", &TControl::classInfo(), nullptr, {}};
+    return info;
+}
+
+}  // namespace ui

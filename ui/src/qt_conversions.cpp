@@ -1,0 +1,104 @@
+#include "ui/qt_conversions.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+
+namespace ui {
+namespace {
+
+constexpr std::uint32_t systemColorFlag = 0xFF000000u;
+
+QPalette::ColorRole roleOfSystemColor(std::uint32_t index)
+{
+    switch (index) {
+    case 5: return QPalette::Base;        // window background
+    case 8: return QPalette::WindowText;  // window text
+    case 15: return QPalette::Button;     // button face
+    case 18: return QPalette::ButtonText;
+    default: return QPalette::Window;
+    }
+}
+
+struct FamilyMapping {
+    std::vector<std::string> names;
+    QStringList families;
+};
+
+// Japanese Windows fonts and the metric-compatible free fonts that stand in for them.
+const std::vector<FamilyMapping>& familyMappings()
+{
+    static const std::vector<FamilyMapping> mappings{
+        {{"ＭＳ Ｐゴシック", "MS PGothic"}, {"IPAPGothic", "Noto Sans CJK JP"}},
+        {{"ＭＳ ゴシック", "MS Gothic"}, {"IPAGothic", "Noto Sans Mono CJK JP"}},
+        {{"ＭＳ Ｐ明朝", "MS PMincho"}, {"IPAPMincho", "Noto Serif CJK JP"}},
+        {{"ＭＳ 明朝", "MS Mincho"}, {"IPAMincho", "Noto Serif CJK JP"}},
+    };
+    return mappings;
+}
+
+}  // namespace
+
+bool isSystemColor(TColor color)
+{
+    return (static_cast<std::uint32_t>(color) & systemColorFlag) == systemColorFlag;
+}
+
+QColor qtColor(TColor color)
+{
+    const auto bits = static_cast<std::uint32_t>(color);
+    if (isSystemColor(color))
+        return QApplication::palette().color(roleOfSystemColor(bits & 0xFFu));
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+std::optional<Qt::CursorShape> qtCursorShape(TCursor cursor)
+{
+    static const std::vector<std::pair<TCursor, Qt::CursorShape>> shapes{
+        {crNone, Qt::BlankCursor},        {crArrow, Qt::ArrowCursor},         {crCross, Qt::CrossCursor},
+        {crIBeam, Qt::IBeamCursor},       {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
+        {crSizeNWSE, Qt::SizeFDiagCursor}, {crSizeWE, Qt::SizeHorCursor},    {crUpArrow, Qt::UpArrowCursor},
+        {crHourGlass, Qt::WaitCursor},    {crNo, Qt::ForbiddenCursor},       {crHandPoint, Qt::PointingHandCursor},
+        {crSizeAll, Qt::SizeAllCursor},
+    };
+    if (cursor == crDefault)
+        return std::nullopt;
+    for (const auto& [value, shape] : shapes) {
+        if (value == cursor)
+            return shape;
+    }
+    throw std::invalid_argument("no pointer shape has the number " + std::to_string(cursor));
+}
+
+QStringList familiesFor(const std::string& name)
+{
+    for (const FamilyMapping& mapping : familyMappings()) {
+        for (const std::string& windowsName : mapping.names) {
+            if (windowsName == name)
+                return mapping.families;
+        }
+    }
+    return {QString::fromStdString(name)};
+}
+
+QFont qtFont(const TFont& font)
+{
+    QFont result;
+    result.setFamilies(familiesFor(font.GetName()));
+    // A negative height is the em size; a positive one includes the internal leading, which
+    // these fonts make about a sixth of the cell.
+    const int height = font.GetHeight();
+    result.setPixelSize(std::max(1, height < 0 ? -height : height * 5 / 6));
+    const TFontStyles style = font.GetStyle();
+    result.setBold(style.contains(fsBold));
+    result.setItalic(style.contains(fsItalic));
+    result.setUnderline(style.contains(fsUnderline));
+    result.setStrikeOut(style.contains(fsStrikeOut));
+    return result;
+}
+
+}  // namespace ui

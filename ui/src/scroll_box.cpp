@@ -1,0 +1,30 @@
+#include "ui/scroll_box.h"
+
+#include <QScrollArea>
+
+#include "ui/control_widget.h"
+#include "ui/class_info.h"
+
+namespace ui {
+
+TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QScrollArea>(*this))
+{
+    static_cast<QScrollArea*>(Widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void TScrollBox::ShowColor(const QColor& color)
+{
+    QWidget* viewport = static_cast<QScrollArea*>(Widget())->viewport();
+    QPalette palette = viewport->palette();
+    palette.setColor(QPalette::Window, color);
+    viewport->setPalette(palette);
+    viewport->setAutoFillBackground(true);
+}
+
+const ClassInfo& TScrollBox::classInfo()
+{
+    static const ClassInfo info{"TScrollBox", &TWinControl::classInfo(), creatorOf<TScrollBox>(), {}};
+    return info;
+}
+
+}  // namespace ui
