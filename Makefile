@@ -2,23 +2,25 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test clean
+.PHONY: all setup configure build run test clean
 
 all: build
 
 setup:
 	scripts/setup.sh build
 
-build: setup
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target moveform
+configure:
+	cmake -S . -B $(BUILD)
+
+build: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target moveform xprobe
 
 run: build
 	scripts/run.sh $(BUILD)/app/moveform
 
 test:
 	scripts/setup.sh test
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 

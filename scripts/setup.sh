@@ -7,11 +7,11 @@ build_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-wayland
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
-  xvfb x11-utils
+  xvfb x11-utils xdotool libxcb1-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xdotool clang libclang-rt-14-dev
+  clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
   python3 librsvg2-bin
 )
