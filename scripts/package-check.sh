@@ -62,6 +62,9 @@ cat >"$root/tmp/run-check.sh" <<'CHECK'
 set -euo pipefail
 missing=$(ldd /usr/bin/moveform | grep 'not found' || true)
 [ -z "$missing" ] || { echo "FAIL: unresolved libraries: $missing"; exit 1; }
+for family in IPAPGothic IPAPMincho; do
+  [ -n "$(fc-list "$family" family)" ] || { echo "FAIL: font $family is not installed"; exit 1; }
+done
 mkfifo /tmp/displayfd
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/displayfd 2>/tmp/xvfb.log &
 xvfb=$!
