@@ -11,6 +11,7 @@ import struct
 import subprocess
 import sys
 from pathlib import Path
+from xml.etree import ElementTree
 
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
 ICON_SIZES = [16, 24, 32, 48, 256]
@@ -37,6 +38,24 @@ def entries(data: bytes):
         pos = (start + data_size + 3) & ~3
 
 
+def check_manifest(text: bytes) -> list[str]:
+    root = ElementTree.fromstring(text)
+    wanted = [
+        ("{urn:schemas-microsoft-com:asm.v1}dependency/{urn:schemas-microsoft-com:asm.v1}dependentAssembly/"
+         "{urn:schemas-microsoft-com:asm.v1}assemblyIdentity",
+         {"type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
+          "processorArchitecture": "*", "publicKeyToken": "6595b64144ccf1df", "language": "*"}),
+        ("{urn:schemas-microsoft-com:asm.v3}trustInfo/{urn:schemas-microsoft-com:asm.v3}security/"
+         "{urn:schemas-microsoft-com:asm.v3}requestedPrivileges/{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel",
+         {"level": "asInvoker", "uiAccess": "false"}),
+    ]
+    failures = []
+    for path, attributes in wanted:
+        if not any(element.attrib == attributes for element in root.findall(path)):
+            failures.append(f"manifest has no {path.rsplit('}', 1)[1]} with {attributes}")
+    return failures
+
+
 def main() -> int:
     windres, rc_file, work_dir = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
     work_dir.mkdir(parents=True, exist_ok=True)
@@ -52,10 +71,7 @@ def main() -> int:
     if len(manifests) != 1:
         failures.append(f"expected one RT_MANIFEST resource with id 1, found {len(manifests)}")
     else:
-        for needle in (b'level="asInvoker"', b'uiAccess="false"', b'name="Microsoft.Windows.Common-Controls"',
-                       b'version="6.0.0.0"', b'publicKeyToken="6595b64144ccf1df"'):
-            if needle not in manifests[0]:
-                failures.append(f"manifest lacks {needle.decode()}")
+        failures += check_manifest(manifests[0])
 
     icons = {name: body for kind, name, body in found if kind == RT_ICON}
     groups = [body for kind, name, body in found if kind == RT_GROUP_ICON and name == "MAINICON"]
