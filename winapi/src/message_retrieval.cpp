@@ -12,6 +12,10 @@
 namespace winapi {
 namespace {
 
+// The filter has no meta-object of its own, so findChild<MessageRetrieval*> would match any
+// child of the application (its event dispatcher, say); it is found by name instead.
+constexpr auto filterName = "winapi-message-retrieval";
+
 // An application-wide filter sees one mouse event at the top-level window, again at the target
 // widget and at each parent it propagates to; looking only at windows makes it one message.
 class MessageRetrieval final : public QObject {
@@ -41,9 +45,11 @@ public:
 void startMessageRetrieval()
 {
     QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || application->findChild<MessageRetrieval*>(QString(), Qt::FindDirectChildrenOnly))
+    if (application == nullptr || application->findChild<QObject*>(filterName, Qt::FindDirectChildrenOnly))
         return;
-    application->installEventFilter(new MessageRetrieval(application));
+    auto* filter = new MessageRetrieval(application);
+    filter->setObjectName(filterName);
+    application->installEventFilter(filter);
 }
 
 }  // namespace winapi
