@@ -1,5 +1,5 @@
 # Install rules for a Linux desktop program, and the Debian package built from them by CPack.
-# Included from resources/, so relative paths below are resources files.
+# Included from resources/CMakeLists.txt, so relative paths below point into resources/.
 
 include(GNUInstallDirs)
 
