@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <latch>
+#include <thread>
+#include <vector>
+
+#include "winapi/hooks.h"
+#include "winapi/thread.h"
+
+using namespace winapi;
+
+namespace {
+
+std::vector<std::string> calls;
+HHOOK first = nullptr;
+HHOOK second = nullptr;
+HHOOK third = nullptr;
+
+LRESULT passOn(const char* name, int code, WPARAM wParam, LPARAM lParam)
+{
+    calls.emplace_back(name);
+    return CallNextHookEx(nullptr, code, wParam, lParam) + 1;
+}
+
+LRESULT firstHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    return passOn("first", code, wParam, lParam);
+}
+
+LRESULT secondHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    return passOn("second", code, wParam, lParam);
+}
+
+LRESULT thirdHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    return passOn("third", code, wParam, lParam);
+}
+
+LRESULT stoppingHook(int, WPARAM, LPARAM)
+{
+    calls.emplace_back("stopping");
+    return 100;
+}
+
+LRESULT removesSecondHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    calls.emplace_back("removesSecond");
+    UnhookWindowsHookEx(second);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT removesItselfHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    calls.emplace_back("removesItself");
+    UnhookWindowsHookEx(third);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT checksArgumentsHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    calls.push_back(std::to_string(code) + "/" + std::to_string(wParam) + "/" + std::to_string(msg->message));
+    return 0;
+}
+
+LRESULT passMessage(UINT removal = PM_REMOVE)
+{
+    MSG msg;
+    msg.message = WM_LBUTTONUP;
+    return passGetMessageHooks(msg, removal);
+}
+
+class HooksTest : public testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    void TearDown() override
+    {
+        for (HHOOK* hook : {&first, &second, &third}) {
+            UnhookWindowsHookEx(*hook);
+            *hook = nullptr;
+        }
+    }
+};
+
+TEST_F(HooksTest, NewestHookRunsFirstAndEachPassesOn)
+{
+    first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, GetCurrentThreadId());
+    second = SetWindowsHookExW(WH_GETMESSAGE, secondHook, nullptr, GetCurrentThreadId());
+    third = SetWindowsHookExW(WH_GETMESSAGE, thirdHook, nullptr, GetCurrentThreadId());
+
+    EXPECT_EQ(passMessage(), 3);  // each adds one to what the rest of the chain returned
+    EXPECT_EQ(calls, (std::vector<std::string>{"third", "second", "first"}));
+}
+
+TEST_F(HooksTest, HookGetsActionCodeRemovalFlagAndMessage)
+{
+    first = SetWindowsHookExW(WH_GETMESSAGE, checksArgumentsHook, nullptr, GetCurrentThreadId());
+    passMessage(PM_REMOVE);
+    passMessage(PM_NOREMOVE);
+    EXPECT_EQ(calls, (std::vector<std::string>{"0/1/514", "0/0/514"}));
+}
+
+TEST_F(HooksTest, HookThatDoesNotPassOnEndsTheChain)
+{
+    first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, GetCurrentThreadId());
+    second = SetWindowsHookExW(WH_GETMESSAGE, stoppingHook, nullptr, GetCurrentThreadId());
+    EXPECT_EQ(passMessage(), 100);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stopping"}));
+}
+
+TEST_F(HooksTest, HookInstalledForAnotherThreadRunsOnlyThere)
+{
+    std::latch started(1);
+    std::latch installed(1);
+    DWORD otherThread = 0;
+    std::thread other([&] {
+        otherThread = GetCurrentThreadId();
+        started.count_down();
+        installed.wait();
+        passMessage();
+    });
+    started.wait();
+    first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, otherThread);
+    passMessage();
+    EXPECT_TRUE(calls.empty());
+    installed.count_down();
+    other.join();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
+TEST_F(HooksTest, RemovingTheNextHookDuringACallSkipsIt)
+{
+    first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, GetCurrentThreadId());
+    second = SetWindowsHookExW(WH_GETMESSAGE, secondHook, nullptr, GetCurrentThreadId());
+    third = SetWindowsHookExW(WH_GETMESSAGE, removesSecondHook, nullptr, GetCurrentThreadId());
+    passMessage();
+    EXPECT_EQ(calls, (std::vector<std::string>{"removesSecond", "first"}));
+}
+
+TEST_F(HooksTest, HookRemovingItselfStillPassesOnAndIsNotCalledAgain)
+{
+    first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, GetCurrentThreadId());
+    third = SetWindowsHookExW(WH_GETMESSAGE, removesItselfHook, nullptr, GetCurrentThreadId());
+    passMessage();
+    passMessage();
+    EXPECT_EQ(calls, (std::vector<std::string>{"removesItself", "first", "first"}));
+}
+
+TEST_F(HooksTest, UnhookRefusesNullUnknownAndAlreadyRemovedHandles)
+{
+    first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, GetCurrentThreadId());
+    EXPECT_EQ(UnhookWindowsHookEx(nullptr), FALSE);
+    EXPECT_EQ(UnhookWindowsHookEx(reinterpret_cast<HHOOK>(&calls)), FALSE);
+    passMessage();
+    EXPECT_EQ(calls.size(), 1u);  // the refused calls removed nothing
+    EXPECT_EQ(UnhookWindowsHookEx(first), TRUE);
+    EXPECT_EQ(UnhookWindowsHookEx(first), FALSE);
+    first = nullptr;
+}
+
+TEST_F(HooksTest, InstallRefusesWhatCannotBeHooked)
+{
+    EXPECT_EQ(SetWindowsHookExW(WH_GETMESSAGE + 1, firstHook, nullptr, GetCurrentThreadId()), nullptr);
+    EXPECT_EQ(SetWindowsHookExW(WH_GETMESSAGE, nullptr, nullptr, GetCurrentThreadId()), nullptr);
+    EXPECT_EQ(SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, 0), nullptr);
+}
+
+TEST_F(HooksTest, CallNextOutsideAnyChainReturnsZero)
+{
+    EXPECT_EQ(CallNextHookEx(nullptr, HC_ACTION, 0, 0), 0);
+}
+
+}  // namespace
