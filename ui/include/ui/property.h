@@ -20,6 +20,7 @@ public:
     }
     operator T() const { return (owner_->*Getter)(); }
     T operator->() const requires std::is_pointer_v<T> { return (owner_->*Getter)(); }
+    friend bool operator==(const Property& property, const T& value) { return T(property) == value; }
 
 private:
     Owner* owner_;

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+
+#include "test_form.h"
+#include "ui/qt_conversions.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr std::string_view goodDescription = R"(object Form1: TTestForm
+  // every kind of value the format has
+  Caption = 'It''s'
+  ClientWidth = 200
+  ClientHeight = $64
+  Color = 13489874
+  Font.Height = -12
+  Font.Name = 'ＭＳ Ｐゴシック'
+  Font.Style = [fsBold, fsItalic]
+  BorderIcons = [biSystemMenu]
+  HorzScrollBar.Visible = False
+  OnCreate = FormCreate
+  object Panel1: TPanel
+    Left = -5
+    Top = 7
+    Width = 50
+    Height = 20
+    Caption = 'A'#66'C'#12354
+    Color = clGray
+    ParentBackground = False
+    OnMouseDown = PanelMouseDown
+  end
+  object List1: TCheckListBox
+    Left = 1
+    Items.Strings = (
+      'AAA'
+      'B''B')
+  end
+end
+)";
+
+TEST(FormReader, BuildsTheComponentsWithEverySetting)
+{
+    TComponent owner(nullptr);
+    auto* form = new TTestForm(&owner, goodDescription);
+    form->AfterConstruction();
+
+    EXPECT_EQ(form->Caption, std::string("It's"));
+    EXPECT_EQ(form->ClientWidth, 200);
+    EXPECT_EQ(form->ClientHeight, 100);
+    EXPECT_EQ(form->Color, 13489874);
+    EXPECT_EQ(form->Font->Name, std::string("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(form->Font->Style, (TFontStyles{fsBold, fsItalic}));
+    EXPECT_EQ(form->BorderIcons, TBorderIcons{biSystemMenu});
+    EXPECT_EQ(form->creations, 1);
+
+    ASSERT_NE(form->Panel1, nullptr);
+    EXPECT_EQ(form->Panel1->GetParent(), form);
+    EXPECT_EQ(form->Panel1->Widget()->geometry(), QRect(-5, 7, 50, 20));
+    EXPECT_EQ(form->Panel1->Caption, std::string("ABCあ"));
+    EXPECT_EQ(form->Panel1->Color, clGray);
+    EXPECT_EQ(form->Panel1->Font->Height, -12);  // taken over from the form
+    ASSERT_TRUE(form->Panel1->OnMouseDown);
+    form->Panel1->OnMouseDown(form->Panel1, mbLeft, {}, 0, 0);
+    EXPECT_EQ(form->presses, 1);
+
+    ASSERT_NE(form->List1, nullptr);
+    EXPECT_EQ(form->List1->Items->Lines(), (std::vector<std::string>{"AAA", "B'B"}));
+    const auto* list = static_cast<QListWidget*>(form->List1->Widget());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->ComponentCount(), 2);
+}
+
+struct BadDescription {
+    const char* what;
+    std::string text;
+    int line;
+    int column;
+    const char* message;
+};
+
+std::string formWith(const std::string& body)
+{
+    return "object Form1: TTestForm\n" + body + "end\n";
+}
+
+std::string panelWith(const std::string& line)
+{
+    return formWith("  object Panel1: TPanel\n    " + line + "\n  end\n");
+}
+
+class FormReaderErrors : public testing::TestWithParam<BadDescription> {};
+
+TEST_P(FormReaderErrors, NameTheLineTheColumnAndWhatWasExpectedAndBuildNothing)
+{
+    const BadDescription& bad = GetParam();
+    TComponent owner(nullptr);
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    try {
+        new TTestForm(&owner, bad.text);
+        FAIL() << "read without an error";
+    } catch (const FormDescriptionError& error) {
+        EXPECT_EQ(error.line(), bad.line) << error.what();
+        EXPECT_EQ(error.column(), bad.column) << error.what();
+        EXPECT_NE(std::string(error.what()).find(bad.message), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("line " + std::to_string(bad.line) + ", column ", 0), 0u);
+    }
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormReaderErrors,
+    testing::Values(
+        BadDescription{"empty", "", 1, 1, "expected 'object', found the end of the description"},
+        BadDescription{"unknown class", formWith("  object X1: TNothing\n  end\n"), 2, 14, "unknown class 'TNothing'"},
+        BadDescription{"wrong form class", "object Form1: TOther\nend\n", 1, 15, "expected the form's class TTestForm"},
+        BadDescription{"field of another class", formWith("  object Panel1: TButton\n  end\n"), 2, 18,
+                       "expected the class TPanel of the field 'Panel1'"},
+        BadDescription{"two components of one name",
+                       formWith("  object X: TPanel\n  end\n  object X: TButton\n  end\n"), 4, 10,
+                       "a second component named 'X'"},
+        BadDescription{"unknown property", panelWith("Colour = 5"), 3, 5, "TPanel has no property 'Colour'"},
+        BadDescription{"unknown nested property", panelWith("Font.Colour = 5"), 3, 10, "TFont has no property 'Colour'"},
+        BadDescription{"path through a value", panelWith("Left.X = 5"), 3, 10, "'Left' of TPanel is not an object"},
+        BadDescription{"object set as a value", panelWith("Font = 5"), 3, 5, "'Font' of TPanel is an object"},
+        BadDescription{"unknown handler", panelWith("OnMouseDown = Nowhere"), 3, 19,
+                       "TTestForm has no handler named 'Nowhere'"},
+        BadDescription{"handler of another kind", panelWith("OnMouseDown = FormCreate"), 3, 19,
+                       "takes other arguments"},
+        BadDescription{"string for a number", panelWith("Left = 'ten'"), 3, 12,
+                       "expected a whole number, found the string 'ten'"},
+        BadDescription{"number out of range", panelWith("Left = 99999999999"), 3, 12, "expected a whole number"},
+        BadDescription{"number beyond 64 bits", panelWith("Left = 99999999999999999999"), 3, 12, "too large"},
+        BadDescription{"bad number", panelWith("Left = 12ab"), 3, 12, "bad number '12ab'"},
+        BadDescription{"bad hexadecimal", panelWith("Left = $"), 3, 12, "bad number '$'"},
+        BadDescription{"bad exponent", panelWith("Left = 1e"), 3, 12, "expected digits of the exponent"},
+        BadDescription{"sign without number", panelWith("Left = -x"), 3, 13, "expected a number after the sign"},
+        BadDescription{"unterminated string", panelWith("Caption = 'abc"), 3, 15, "unterminated string"},
+        BadDescription{"bad character code", panelWith("Caption = #55296"), 3, 15, "bad character code '#55296'"},
+        BadDescription{"unknown name", panelWith("Color = clPink"), 3, 13, "expected a colour number or one of"},
+        BadDescription{"set member unknown", panelWith("Font.Style = [fsHuge]"), 3, 18, "expected a set in brackets"},
+        BadDescription{"set without comma", panelWith("Font.Style = [fsBold fsItalic]"), 3, 26,
+                       "expected ',' or ']'"},
+        BadDescription{"list of non-strings", panelWith("Caption = (1)"), 3, 16, "or a string in the list of strings"},
+        BadDescription{"missing equals", panelWith("Left 5"), 3, 10, "expected '=' after the property name 'Left'"},
+        BadDescription{"missing value", panelWith("Left ="), 4, 3, "expected a whole number, found the name 'end'"},
+        BadDescription{"symbol for a value", panelWith("Left = :"), 3, 12, "expected a value"},
+        BadDescription{"unexpected character", panelWith("Left = @"), 3, 12, "unexpected character '@'"},
+        BadDescription{"setting only one way", formWith("  Scaled = True\n"), 2, 12, "expected one of False"},
+        BadDescription{"unterminated object", "object Form1: TTestForm\n  object Panel1: TPanel\n  end\n", 4, 1,
+                       "unterminated object 'Form1' begun at line 1: expected 'end'"},
+        BadDescription{"trailing garbage", formWith("") + "junk", 3, 1, "expected the end of the description"},
+        BadDescription{"value refused while building, after other parts were built",
+                       formWith("  object Panel1: TPanel\n  end\n  object List1: TCheckListBox\n    Cursor = 5\n  end\n"),
+                       5, 14, "no pointer shape has the number 5"}),
+    [](const testing::TestParamInfo<BadDescription>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+}  // namespace
