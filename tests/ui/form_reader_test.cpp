@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "expected ',' or ']'"},
         BadDescription{"list of non-strings", panelWith("Caption = (1)"), 3, 16, "or a string in the list of strings"},
         BadDescription{"missing equals", panelWith("Left 5"), 3, 10, "expected '=' after the property name 'Left'"},
-        BadDescription{"missing value", panelWith("Left ="), 4, 3, "expected a whole number, found the name 'end'"},
+        BadDescription{"missing value", panelWith("Left ="), 4, 3, "expected a value: a number, a string, a name, a [set] or a (list of strings), found the name 'end'"},
         BadDescription{"symbol for a value", panelWith("Left = :"), 3, 12, "expected a value"},
         BadDescription{"unexpected character", panelWith("Left = @"), 3, 12, "unexpected character '@'"},
         BadDescription{"setting only one way", formWith("  Scaled = True\n"), 2, 12, "expected one of False"},

@@ -346,6 +346,10 @@ private:
             advance();
             return result;
         case Token::Kind::Identifier:
+            // The words that open and close objects are never values: a missing value is not
+            // taken to be one.
+            if (isWord("end") || isWord("object"))
+                break;
             result.kind = FormValue::Kind::Identifier;
             result.text = current_.text;
             advance();
