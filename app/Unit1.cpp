@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "ui/random.h"
 #include "winapi/capture.h"
 #include "winapi/hooks.h"
 #include "winapi/thread.h"
 
+using namespace chart;
 using namespace ui;
 using namespace winapi;
 
@@ -26,6 +28,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
             field("ScrollBox1", ScrollBox1),
             field("CheckListBox1", CheckListBox1),
             field("Chart1", Chart1),
+            field("Series1", Series1),
         },
         {
             handler("FormCreate", this, &TForm1::FormCreate),
@@ -37,6 +40,25 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 
 void TForm1::FormCreate(TObject*)
 {
+    Series1->Clear();
+    Randomize();
+    Chart1->Title->Text->Clear();
+    Chart1->Title->Text->Add("棒グラフの例");
+    Series1->SeriesColor = 0x005BA466;
+    for (const char* label : {"A", "B", "C", "D"}) {
+        const int n = Random(50);
+        Series1->Add(n, label, clUseSeriesColor);
+    }
+    Chart1->LeftAxis->Automatic = false;
+    Chart1->LeftAxis->Maximum = 50.0;
+    Chart1->LeftAxis->Increment = 10.0;
+    Chart1->LeftAxis->TickLength = 0;
+    Chart1->LeftAxis->MinorTickCount = 1;
+    Chart1->LeftAxis->MinorTickLength = -5;
+    Chart1->BottomAxis->Grid->Visible = false;
+    Chart1->BottomAxis->Ticks->Visible = false;
+    Chart1->BottomAxis->MinorTicks->Visible = false;
+
     MsgHook = SetWindowsHookExW(WH_GETMESSAGE, GetMsgProc, nullptr, GetCurrentThreadId());
 }
 

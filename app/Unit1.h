@@ -16,6 +16,7 @@ public:
     ui::TScrollBox* ScrollBox1 = nullptr;
     ui::TCheckListBox* CheckListBox1 = nullptr;
     chart::TChart* Chart1 = nullptr;
+    chart::TBarSeries* Series1 = nullptr;
 
     void FormCreate(ui::TObject* Sender);
     void FormDestroy(ui::TObject* Sender);

@@ -1,33 +1,111 @@
 #include "chart/chart.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/class_info.h"
+#include "chart/layout.h"
+#include "chart/palette.h"
+#include "chart_painter.h"
 #include "ui/control_widget.h"
+#include "ui/property_kinds.h"
 
 namespace chart {
 
+// The chart's window: it lays the chart out for its size and draws it on every paint.
 class ChartView final : public ui::ControlWidget<QWidget> {
 public:
-    using ui::ControlWidget<QWidget>::ControlWidget;
+    explicit ChartView(TChart& chart) : ui::ControlWidget<QWidget>(chart), chart_(chart) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
+        paintChart(painter, chart_, layOutChart(chart_, size()));
     }
+
+private:
+    const TChart& chart_;
 };
 
-TChart::TChart(ui::TComponent* AOwner) : ui::TWinControl(AOwner, new ChartView(*this))
+TChart::TChart(ui::TComponent* AOwner)
+    : ui::TWinControl(AOwner, new ChartView(*this)), title_([this] { Invalidate(); }), legend_([this] { Invalidate(); }),
+      backWall_([this] { Invalidate(); }), leftAxis_([this] { Invalidate(); }), bottomAxis_([this] { Invalidate(); }),
+      rightAxis_([this] { Invalidate(); }), topAxis_([this] { Invalidate(); }), depthAxis_([this] { Invalidate(); })
 {
     view_ = static_cast<ChartView*>(Widget());
+    title_.Text->Add("TChart");
+}
+
+TChart::~TChart()
+{
+    for (TBarSeries* series : series_)
+        series->chart_ = nullptr;
+}
+
+void TChart::SetColorPaletteIndex(int value)
+{
+    if (!hasColorPalette(value))
+        throw std::invalid_argument("there is no colour palette number " + std::to_string(value));
+    colorPaletteIndex_ = value;
+    Invalidate();
+}
+
+int TChart::SeriesIndex(const TBarSeries& series) const
+{
+    const auto found = std::find(series_.begin(), series_.end(), &series);
+    return found == series_.end() ? -1 : static_cast<int>(found - series_.begin());
+}
+
+void TChart::Invalidate()
+{
+    view_->update();
+}
+
+bool TChart::AdoptChild(ui::TComponent& child)
+{
+    if (auto* series = dynamic_cast<TBarSeries*>(&child)) {
+        series->ParentChart = this;
+        return true;
+    }
+    return ui::TWinControl::AdoptChild(child);
+}
+
+void TChart::ShowColor(const QColor&)
+{
+    Invalidate();
+}
+
+void TChart::addSeries(TBarSeries& series)
+{
+    series_.push_back(&series);
+    Invalidate();
+}
+
+void TChart::removeSeries(TBarSeries& series)
+{
+    std::erase(series_, &series);
+    Invalidate();
 }
 
 const ui::ClassInfo& TChart::classInfo()
 {
-    static const ui::ClassInfo info{"TChart", &ui::TWinControl::classInfo(), ui::creatorOf<TChart>(), {}};
+    using C = TChart;
+    static const ui::ClassInfo info{"TChart", &ui::TWinControl::classInfo(), ui::creatorOf<TChart>(), {
+        ui::objectProperty<C, TChartTitle>("Title", [](C& c) -> ui::TPersistent& { return *c.Title; }),
+        ui::objectProperty<C, TChartLegend>("Legend", [](C& c) -> ui::TPersistent& { return *c.Legend; }),
+        ui::objectProperty<C, TChartWall>("BackWall", [](C& c) -> ui::TPersistent& { return *c.BackWall; }),
+        ui::objectProperty<C, TChartAxis>("LeftAxis", [](C& c) -> ui::TPersistent& { return *c.LeftAxis; }),
+        ui::objectProperty<C, TChartAxis>("BottomAxis", [](C& c) -> ui::TPersistent& { return *c.BottomAxis; }),
+        ui::objectProperty<C, TChartAxis>("RightAxis", [](C& c) -> ui::TPersistent& { return *c.RightAxis; }),
+        ui::objectProperty<C, TChartAxis>("TopAxis", [](C& c) -> ui::TPersistent& { return *c.TopAxis; }),
+        ui::objectProperty<C, TChartAxis>("DepthAxis", [](C& c) -> ui::TPersistent& { return *c.DepthAxis; }),
+        ui::boolProperty<C>("View3D", [](C& c, bool v) { c.View3D = v; }),
+        ui::integerProperty<C>("ColorPaletteIndex", [](C& c, int v) { c.ColorPaletteIndex = v; }),
+    }};
     return info;
 }
 

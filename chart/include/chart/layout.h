@@ -1,0 +1,79 @@
+#pragma once
+// Where everything of a chart goes, as numbers: the first step of drawing, kept apart from the
+// painting so that it can be checked on its own.
+
+#include <optional>
+#include <vector>
+
+#include <QLineF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include "ui/types.h"
+
+namespace chart {
+
+class TChart;
+
+struct TextLayout {
+    QString text;
+    QRectF box;
+};
+
+// A tick mark at value, from its point on the axis line out of the plot by length pixels; a
+// negative length points into the plot.
+struct TickMark {
+    double value = 0.0;
+    int length = 0;
+    QLineF line;
+};
+
+struct AxisLayout {
+    QLineF line;
+    std::vector<TickMark> ticks;       // one per label, where the axis' ticks are shown
+    std::vector<TickMark> minorTicks;  // between neighbouring ticks, where shown
+    std::vector<QLineF> grid;          // across the plot at each label, where shown
+    std::vector<TextLayout> labels;    // in the order of their values
+};
+
+// A bar covers the pixels of rect, which is empty for a height of 0.
+struct BarLayout {
+    QRect rect;
+    ui::TColor color = ui::clNone;
+};
+
+struct MarkLayout {
+    int series = 0;  // the index of the series in the chart
+    TextLayout text;
+    QLineF arrow;  // from the bar's top to the box
+};
+
+struct LegendItem {
+    QRectF swatch;
+    ui::TColor color = ui::clNone;
+    TextLayout text;
+};
+
+struct LegendLayout {
+    QRectF box;
+    std::vector<LegendItem> items;
+};
+
+struct ChartLayout {
+    QRectF title;  // empty without title lines
+    std::vector<TextLayout> titleLines;
+    QRectF plot;
+    AxisLayout leftAxis;
+    AxisLayout bottomAxis;
+    std::vector<BarLayout> bars;    // series by series, point by point
+    std::vector<MarkLayout> marks;  // where the series' marks are shown
+    std::optional<LegendLayout> legend;
+};
+
+// Lays the chart's title, axes, bars, marks and legend out in a chart of the given size. The
+// vertical scale comes from the left axis' fixed bounds, or from the data where it is automatic.
+ChartLayout layOutChart(const TChart& chart, QSize size);
+
+}  // namespace chart

@@ -1,0 +1,56 @@
+#include "axis_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+namespace {
+
+// Automatic steps leave a label's own size free between neighbouring labels.
+constexpr double automaticSpacing = 2.0;
+// Rounding slack so that the maximum itself gets its label.
+constexpr double valueSlack = 1e-9;
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least least.
+double roundStep(double least)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= least * (1.0 - valueSlack))
+            return factor * power;
+    }
+    return 10.0 * power;
+}
+
+}  // namespace
+
+double AxisScale::pixelOf(double value) const
+{
+    if (maximum <= minimum)
+        return from;
+    return from + (value - minimum) / (maximum - minimum) * (to - from);
+}
+
+std::vector<double> labelValues(const AxisScale& scale, double increment, double labelSize)
+{
+    const double range = scale.maximum - scale.minimum;
+    const double pixels = std::abs(scale.to - scale.from);
+    if (range <= 0 || pixels < 1)
+        return {scale.minimum};
+    const double pixelsPerValue = pixels / range;
+    double step = increment;
+    if (step <= 0)
+        step = roundStep(range / std::max(1.0, std::floor(pixels / (automaticSpacing * labelSize))));
+    else if (step * pixelsPerValue < labelSize)
+        step = std::max(step, roundStep(labelSize / pixelsPerValue));
+    std::vector<double> values;
+    for (int index = 0;; ++index) {
+        const double value = scale.minimum + index * step;
+        if (value > scale.maximum + range * valueSlack)
+            break;
+        values.push_back(value);
+    }
+    return values;
+}
+
+}  // namespace chart
