@@ -23,6 +23,7 @@ test:
 	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) scripts/test-sanitized.sh
 
 clean:
 	rm -rf $(BUILD)
