@@ -13,9 +13,10 @@ namespace {
 constexpr ui::TColor markBackground = 0xE1FFFF;
 constexpr int calloutHeadSize = 3;
 
-void drawLines(QPainter& painter, const TChartPen& pen, const std::vector<QLineF>& lines)
+void drawLines(QPainter& painter, const TChartPen& pen, const std::vector<QLineF>& lines,
+               Qt::PenStyle style = Qt::SolidLine)
 {
-    painter.setPen(QPen(ui::qtColor(pen.Color), 0));
+    painter.setPen(QPen(ui::qtColor(pen.Color), 0, style));
     for (const QLineF& line : lines)
         painter.drawLine(line);
 }
@@ -81,8 +82,9 @@ void paintChart(QPainter& painter, const TChart& chart, const ChartLayout& layou
     painter.fillRect(painter.window(), ui::qtColor(chart.GetColor()));
     if (chart.BackWall->Brush->Style == bsSolid)
         painter.fillRect(layout.plot, ui::qtColor(chart.BackWall->Brush->Color));
-    drawLines(painter, *chart.LeftAxis->Grid, layout.leftAxis.grid);
-    drawLines(painter, *chart.BottomAxis->Grid, layout.bottomAxis.grid);
+    // Dotted grid lines stay in the background of what they help to read.
+    drawLines(painter, *chart.LeftAxis->Grid, layout.leftAxis.grid, Qt::DotLine);
+    drawLines(painter, *chart.BottomAxis->Grid, layout.bottomAxis.grid, Qt::DotLine);
 
     painter.save();
     painter.setClipRect(layout.plot);

@@ -1,0 +1,149 @@
+// The chart's settings: what they refuse, how they interact, and errors in a description.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/palette.h"
+#include "chart_form.h"
+#include "ui/form_description_error.h"
+
+namespace {
+
+using chart::TChartAxis;
+
+TEST(ChartAxis, AutomaticTurnsBothAutomaticBoundsOffAndOn)
+{
+    TChartAxis axis([] {});
+    EXPECT_TRUE(axis.AutomaticMinimum);
+    axis.Automatic = false;
+    EXPECT_FALSE(axis.AutomaticMinimum);
+    EXPECT_FALSE(axis.AutomaticMaximum);
+    axis.AutomaticMaximum = true;
+    EXPECT_FALSE(axis.Automatic);
+    axis.Automatic = true;
+    EXPECT_TRUE(axis.AutomaticMinimum);
+    EXPECT_TRUE(axis.AutomaticMaximum);
+}
+
+TEST(ChartAxis, StartsWithTheUsualTickSettings)
+{
+    const TChartAxis axis([] {});
+    EXPECT_EQ(axis.TickLength, 4);
+    EXPECT_EQ(axis.MinorTickCount, 3);
+    EXPECT_EQ(axis.MinorTickLength, 2);
+    EXPECT_EQ(axis.Minimum, 0.0);
+}
+
+TEST(ChartAxis, RefusesCrossingBoundsAndANegativeIncrementAndKeepsItsValues)
+{
+    TChartAxis axis([] {});
+    axis.Maximum = 50.0;
+    axis.Minimum = 10.0;
+    axis.Increment = 5.0;
+    const auto refuses = [](auto set, const std::string& message) {
+        try {
+            set();
+            ADD_FAILURE() << "accepted what should give: " << message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    };
+    refuses([&] { axis.Maximum = 9.5; }, "the axis maximum 9.5 is below its minimum 10");
+    refuses([&] { axis.Minimum = 60.0; }, "the axis minimum 60 is above its maximum 50");
+    refuses([&] { axis.Increment = -1.0; }, "the axis increment -1 is negative");
+    EXPECT_EQ(axis.Minimum, 10.0);
+    EXPECT_EQ(axis.Maximum, 50.0);
+    EXPECT_EQ(axis.Increment, 5.0);
+    axis.Maximum = 10.0;
+    EXPECT_EQ(axis.Maximum, 10.0);
+}
+
+TEST(BarSeries, KeepsPointsSortedByXWhenAscendingAndAsAddedOtherwise)
+{
+    chart::TBarSeries series(nullptr);
+    const auto xs = [&] {
+        std::vector<double> values;
+        for (int index = 0; index < series.XValues->Count(); ++index)
+            values.push_back(series.XValues->Value(index));
+        return values;
+    };
+    series.XValues->Order = chart::loNone;
+    series.AddXY(3, 30, "c");
+    series.AddXY(1, 10, "a");
+    series.AddXY(2, 20, "b");
+    EXPECT_EQ(xs(), (std::vector<double>{3, 1, 2}));
+    series.XValues->Order = chart::loAscending;
+    EXPECT_EQ(xs(), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(series.AddXY(1.5, 15, "between"), 1);
+    EXPECT_EQ(series.Points()[1].label, "between");
+    EXPECT_EQ(series.Add(40, "next"), 4);
+    EXPECT_EQ(series.Points()[4].x, 4.0);
+    EXPECT_EQ(series.YValues->Value(4), 40.0);
+}
+
+TEST(BarSeries, WithoutAColourOfItsOwnTakesItsPlaceInTheChartsPalette)
+{
+    chart::TChart chart(nullptr);
+    chart.ColorPaletteIndex = 13;
+    chart::TBarSeries first(nullptr);
+    chart::TBarSeries second(nullptr);
+    first.ParentChart = &chart;
+    second.ParentChart = &chart;
+    EXPECT_EQ(first.SeriesColor, chart::colorPalette(13)[0]);
+    EXPECT_EQ(second.SeriesColor, chart::colorPalette(13)[1]);
+    second.Add(1, "own", ui::clRed);
+    second.Add(2, "series'", chart::clUseSeriesColor);
+    second.SeriesColor = ui::clNavy;
+    EXPECT_EQ(second.ValueColor(0), ui::clRed);
+    EXPECT_EQ(second.ValueColor(1), ui::clNavy);
+    first.ParentChart = nullptr;
+    EXPECT_EQ(chart.SeriesCount(), 1);
+    EXPECT_EQ(second.SeriesColor, ui::clNavy);
+}
+
+struct BadSetting {
+    std::string chartLine;
+    std::string seriesLine;
+    int line;
+    std::string problem;
+};
+
+class ChartDescriptionErrors : public testing::TestWithParam<BadSetting> {};
+
+TEST_P(ChartDescriptionErrors, NameTheLineAndWhatIsWrong)
+{
+    const BadSetting& bad = GetParam();
+    const std::string description = "object ChartForm: TChartForm\n"
+                                    "  object Chart1: TChart\n"
+                                    "    " + bad.chartLine + "\n"
+                                    "    object Series1: TBarSeries\n"
+                                    "      " + bad.seriesLine + "\n"
+                                    "    end\n"
+                                    "  end\n"
+                                    "end\n";
+    try {
+        TChartForm form(description);
+        ADD_FAILURE() << "read without error";
+    } catch (const ui::FormDescriptionError& error) {
+        EXPECT_EQ(error.line(), bad.line);
+        EXPECT_EQ(error.problem(), bad.problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ChartDescriptionErrors,
+    testing::Values(
+        BadSetting{"LeftAxis.Maximum = -5", "SeriesColor = 0", 3, "the axis maximum -5 is below its minimum 0"},
+        BadSetting{"LeftAxis.Increment = -2.5", "SeriesColor = 0", 3, "the axis increment -2.5 is negative"},
+        BadSetting{"LeftAxis.Colour = clRed", "SeriesColor = 0", 3, "TChartAxis has no property 'Colour'"},
+        BadSetting{"Legend.Visible = False", "Marks.Shown = False", 5, "TSeriesMarks has no property 'Shown'"},
+        BadSetting{"ColorPaletteIndex = 99", "SeriesColor = 0", 3, "there is no colour palette number 99"},
+        BadSetting{"BackWall.Brush.Style = bsHatched", "SeriesColor = 0", 3,
+                   "expected one of bsSolid, bsClear, found the name 'bsHatched'"},
+        BadSetting{"Legend.Visible = False", "XValues.Order = loSideways", 5,
+                   "expected one of loNone, loAscending, loDescending, found the name 'loSideways'"},
+        BadSetting{"Title.Text = 'x'", "SeriesColor = 0", 3,
+                   "'Text' of TChartTitle is an object: expected '.' and one of its properties"}));
+
+}  // namespace
