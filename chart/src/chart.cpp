@@ -32,11 +32,10 @@ private:
 };
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, new ChartView(*this)), title_([this] { Invalidate(); }), legend_([this] { Invalidate(); }),
+    : ui::TWinControl(AOwner, new ChartView(*this)), view_(static_cast<ChartView*>(Widget())), title_([this] { Invalidate(); }), legend_([this] { Invalidate(); }),
       backWall_([this] { Invalidate(); }), leftAxis_([this] { Invalidate(); }), bottomAxis_([this] { Invalidate(); }),
       rightAxis_([this] { Invalidate(); }), topAxis_([this] { Invalidate(); }), depthAxis_([this] { Invalidate(); })
 {
-    view_ = static_cast<ChartView*>(Widget());
     title_.Text->Add("TChart");
 }
 

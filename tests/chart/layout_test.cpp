@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "chart/layout.h"
@@ -12,6 +13,11 @@ namespace {
 struct Heights {
     int a, b, c, d;
 };
+
+void PrintTo(const Heights& h, std::ostream* out)
+{
+    *out << "heights " << h.a << ", " << h.b << ", " << h.c << ", " << h.d;
+}
 
 class ChartLayoutTest : public testing::TestWithParam<Heights> {
 protected:

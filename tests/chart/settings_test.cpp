@@ -1,6 +1,7 @@
 // The chart's settings: what they refuse, how they interact, and errors in a description.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ struct BadSetting {
     int line;
     std::string problem;
 };
+
+void PrintTo(const BadSetting& bad, std::ostream* out)
+{
+    *out << (bad.line == 3 ? bad.chartLine : bad.seriesLine);
+}
 
 class ChartDescriptionErrors : public testing::TestWithParam<BadSetting> {};
 

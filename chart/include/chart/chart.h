@@ -14,6 +14,7 @@ namespace chart {
 class ChartView;
 
 // A chart control: a title above a plot of bar series on a left and a bottom axis, drawn flat.
+// The right, top and depth axes only hold their settings, as no series is drawn on them.
 // Presses on it reach its OnMouseDown like any control's.
 class TChart : public ui::TWinControl {
 public:
