@@ -17,8 +17,8 @@ bool comesBefore(TValueListOrder order, const ChartPoint& a, const ChartPoint& b
 }  // namespace
 
 TBarSeries::TBarSeries(ui::TComponent* AOwner)
-    : ui::TComponent(AOwner), marks_([this] { changed(); }), xValues_(points_, &ChartPoint::x, [this] { sortPoints(); }),
-      yValues_(points_, &ChartPoint::y, [this] { changed(); })
+    : ui::TComponent(AOwner), marks_([this] { changed(); }),
+      xValues_(points_, &ChartPoint::x, [this] { sortPoints(); }), yValues_(points_, &ChartPoint::y, [this] { changed(); })
 {
     xValues_.Name = std::string("X");
     xValues_.Order = loAscending;

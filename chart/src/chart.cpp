@@ -32,9 +32,9 @@ private:
 };
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, new ChartView(*this)), view_(static_cast<ChartView*>(Widget())), title_([this] { Invalidate(); }), legend_([this] { Invalidate(); }),
-      backWall_([this] { Invalidate(); }), leftAxis_([this] { Invalidate(); }), bottomAxis_([this] { Invalidate(); }),
-      rightAxis_([this] { Invalidate(); }), topAxis_([this] { Invalidate(); }), depthAxis_([this] { Invalidate(); })
+    : ui::TWinControl(AOwner, new ChartView(*this)), view_(static_cast<ChartView*>(Widget())), title_(repaint()),
+      legend_(repaint()), backWall_(repaint()), leftAxis_(repaint()), bottomAxis_(repaint()), rightAxis_(repaint()),
+      topAxis_(repaint()), depthAxis_(repaint())
 {
     title_.Text->Add("TChart");
 }
@@ -71,6 +71,11 @@ bool TChart::AdoptChild(ui::TComponent& child)
         return true;
     }
     return ui::TWinControl::AdoptChild(child);
+}
+
+ChangeNotice TChart::repaint()
+{
+    return [this] { Invalidate(); };
 }
 
 void TChart::ShowColor(const QColor&)

@@ -106,7 +106,8 @@ std::vector<std::pair<double, QString>> categoryLabels(const TChart& chart, cons
     std::vector<std::pair<double, QString>> labels;
     for (const ChartPoint* point : allPoints(chart)) {
         const bool inRange = point->x >= scale.minimum && point->x <= scale.maximum;
-        const bool taken = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.first == point->x; });
+        const bool taken =
+            std::any_of(labels.begin(), labels.end(), [&](const auto& label) { return label.first == point->x; });
         if (inRange && !taken)
             labels.emplace_back(point->x, pointText(*point));
     }
@@ -218,9 +219,9 @@ private:
                     Side side) const
     {
         const QRectF& plot = layout_.plot;
-        out.line = side == Side::Left ? QLineF(plot.bottomLeft(), plot.topLeft()) : QLineF(plot.bottomLeft(), plot.bottomRight());
+        out.line = QLineF(plot.bottomLeft(), side == Side::Left ? plot.topLeft() : plot.bottomRight());
         const QFontMetricsF& metrics = side == Side::Left ? leftMetrics_ : bottomMetrics_;
-        const double labelOffset = labelGap + std::max(0, outwardReach(axis));
+        const double labelOffset = labelGap + outwardReach(axis);
         for (const auto& [value, text] : labels) {
             const QPointF at = onAxis(side, value);
             const QSizeF extent = textSize(metrics, text);
@@ -240,8 +241,10 @@ private:
         for (std::size_t index = 1; index < labels.size(); ++index) {
             const double low = labels[index - 1].first;
             const double high = labels[index].first;
-            for (int minor = 1; minor <= count; ++minor)
-                out.minorTicks.push_back(tickAt(side, low + (high - low) * minor / (count + 1), axis.GetMinorTickLength()));
+            for (int minor = 1; minor <= count; ++minor) {
+                const double value = low + (high - low) * minor / (count + 1);
+                out.minorTicks.push_back(tickAt(side, value, axis.GetMinorTickLength()));
+            }
         }
     }
 
@@ -250,8 +253,10 @@ private:
         const double unit = std::abs(horizontal_.pixelOf(1) - horizontal_.pixelOf(0));
         const double groupWidth = unit * barGroupShare;
         const double barWidth = groupWidth / std::max(1, chart_.SeriesCount());
-        const double origin = std::clamp(0.0, vertical_.minimum, std::max(vertical_.minimum, vertical_.maximum));
-        const auto clampY = [this](double y) { return std::clamp(y, vertical_.minimum, std::max(vertical_.minimum, vertical_.maximum)); };
+        // Bars are cut off at the plot's edges and stand on 0, or on the edge nearest to it.
+        const double top = std::max(vertical_.minimum, vertical_.maximum);
+        const auto clampY = [this, top](double y) { return std::clamp(y, vertical_.minimum, top); };
+        const double origin = clampY(0.0);
         for (int seriesIndex = 0; seriesIndex < chart_.SeriesCount(); ++seriesIndex) {
             const TBarSeries& series = *chart_.Series(seriesIndex);
             for (int index = 0; index < series.Count(); ++index) {

@@ -56,6 +56,7 @@ protected:
 
 private:
     friend class TBarSeries;
+    ChangeNotice repaint();
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
 
