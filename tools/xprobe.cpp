@@ -1,5 +1,6 @@
 // Looks at and pokes the X server for the end-to-end tests and `make run`:
 //   xprobe shot <file.png> [window]   saves the window's (or the whole screen's) pixels
+//   xprobe pixel <x> <y> [window]     prints the colour at a point of the window (or screen) as "r g b"
 //   xprobe close <window>             asks the window to close, as a window manager's close button does
 // Windows are given as numbers (decimal or 0x-hex), as xdotool prints them.
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include <QColor>
 #include <QImage>
 #include <xcb/xcb.h>
 
@@ -26,13 +28,14 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-int shot(xcb_connection_t* connection, xcb_window_t window, const char* file)
+// The window's pixels, or a null image after saying why.
+QImage grab(xcb_connection_t* connection, xcb_window_t window)
 {
     Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
     if (!geometry) {
         std::fprintf(stderr, "xprobe: no window 0x%x\n", window);
-        return 1;
+        return {};
     }
     Reply<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection,
@@ -42,14 +45,36 @@ int shot(xcb_connection_t* connection, xcb_window_t window, const char* file)
         &std::free);
     if (!image || geometry->depth < 24) {
         std::fprintf(stderr, "xprobe: cannot read the pixels of 0x%x\n", window);
-        return 1;
+        return {};
     }
-    const QImage pixels(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
-                        QImage::Format_RGB32);
+    return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+int shot(xcb_connection_t* connection, xcb_window_t window, const char* file)
+{
+    const QImage pixels = grab(connection, window);
+    if (pixels.isNull())
+        return 1;
     if (!pixels.save(file, "PNG")) {
         std::fprintf(stderr, "xprobe: cannot write %s\n", file);
         return 1;
     }
+    return 0;
+}
+
+int pixel(xcb_connection_t* connection, xcb_window_t window, int x, int y)
+{
+    const QImage pixels = grab(connection, window);
+    if (pixels.isNull())
+        return 1;
+    if (!pixels.valid(x, y)) {
+        std::fprintf(stderr, "xprobe: %d,%d is outside the window\n", x, y);
+        return 1;
+    }
+    const QColor colour = pixels.pixelColor(x, y);
+    std::printf("%d %d %d\n", colour.red(), colour.green(), colour.blue());
     return 0;
 }
 
@@ -72,8 +97,10 @@ int close(xcb_connection_t* connection, xcb_window_t window)
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (!((command == "shot" && (argc == 3 || argc == 4)) || (command == "close" && argc == 3))) {
-        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | xprobe close <window>\n");
+    const bool known = (command == "shot" && (argc == 3 || argc == 4)) ||
+                       (command == "pixel" && (argc == 4 || argc == 5)) || (command == "close" && argc == 3);
+    if (!known) {
+        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | close <window>\n");
         return 2;
     }
     int screenNumber = 0;
@@ -88,8 +115,13 @@ int main(int argc, char** argv)
     const auto windowArgument = [&](int index) {
         return argc > index ? static_cast<xcb_window_t>(std::strtoul(argv[index], nullptr, 0)) : screens.data->root;
     };
-    const int result = command == "shot" ? shot(connection, windowArgument(3), argv[2])
-                                         : close(connection, windowArgument(2));
+    int result = 0;
+    if (command == "shot")
+        result = shot(connection, windowArgument(3), argv[2]);
+    else if (command == "pixel")
+        result = pixel(connection, windowArgument(4), std::atoi(argv[2]), std::atoi(argv[3]));
+    else
+        result = close(connection, windowArgument(2));
     xcb_disconnect(connection);
     return result;
 }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The built program on a real X server, with xdotool as the user's hand: the window opens as
+# designed, a real drag moves Panel1, and a window-manager close request ends it with status 0.
+set -euo pipefail
+program=$1
+xprobe=$2
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x768x24
+export XDG_RUNTIME_DIR=$(mktemp -d)
+
+failures=0
+check() {  # check <what> <expected> <actual>
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+}
+
+"$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+sleep 0.5  # the first frame follows the mapping
+
+info=$(xwininfo -id "$window")
+field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
+check "client width" 334 "$(field Width)"
+check "client height" 374 "$(field Height)"
+check "centred left" $(((1024 - 334) / 2)) "$(field 'Absolute upper-left X')"
+check "centred top" $(((768 - 374) / 2)) "$(field 'Absolute upper-left Y')"
+
+# _MOTIF_WM_HINTS: flags, functions, decorations. Minimise and maximise are functions 0x08 and
+# 0x10 and decorations 0x20 and 0x40; resize and close are functions 0x02 and 0x20.
+read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+check "no minimise or maximise function" 0 $((functions & 0x18))
+check "no minimise or maximise button" 0 $((decorations & 0x60))
+check "resizable and closable" $((0x22)) $((functions & 0x22))
+
+grey="128 128 128"
+background="210 214 205"
+check "Panel1 at its designed place" "$grey" "$("$xprobe" pixel 100 60 "$window")"
+left=$(field 'Absolute upper-left X')
+top=$(field 'Absolute upper-left Y')
+# Press in Panel1's middle and drag it 60 right and 100 down in small steps, as a hand would.
+x=$((left + 33 + 80)); y=$((top + 34 + 31))
+xdotool mousemove "$x" "$y" mousedown 1
+for step in $(seq 1 20); do xdotool mousemove $((x + step * 3)) $((y + step * 5)); done
+xdotool mouseup 1
+sleep 0.5
+check "Panel1 gone from its old place" "$background" "$("$xprobe" pixel 100 60 "$window")"
+check "Panel1 at its new place" "$grey" "$("$xprobe" pixel 220 150 "$window")"
+
+"$xprobe" close "$window"
+status=0
+wait "$pid" || status=$?
+check "exit status after a close request" 0 "$status"
+[ "$failures" -eq 0 ]
