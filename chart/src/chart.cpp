@@ -14,6 +14,7 @@
 #include "ui/property_kinds.h"
 
 namespace chart {
+namespace {
 
 // The chart's window: it lays the chart out for its size and draws it on every paint.
 class ChartView final : public ui::ControlWidget<QWidget> {
@@ -31,10 +32,11 @@ private:
     const TChart& chart_;
 };
 
+}  // namespace
+
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, new ChartView(*this)), view_(static_cast<ChartView*>(Widget())), title_(repaint()),
-      legend_(repaint()), backWall_(repaint()), leftAxis_(repaint()), bottomAxis_(repaint()), rightAxis_(repaint()),
-      topAxis_(repaint()), depthAxis_(repaint())
+    : ui::TWinControl(AOwner, new ChartView(*this)), title_(repaint()), legend_(repaint()), backWall_(repaint()),
+      leftAxis_(repaint()), bottomAxis_(repaint()), rightAxis_(repaint()), topAxis_(repaint()), depthAxis_(repaint())
 {
     title_.Text->Add("TChart");
 }
@@ -61,7 +63,9 @@ int TChart::SeriesIndex(const TBarSeries& series) const
 
 void TChart::Invalidate()
 {
-    view_->update();
+    // The window may already have gone with its parent's.
+    if (QWidget* widget = Widget())
+        widget->update();
 }
 
 bool TChart::AdoptChild(ui::TComponent& child)

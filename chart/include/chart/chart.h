@@ -11,8 +11,6 @@
 
 namespace chart {
 
-class ChartView;
-
 // A chart control: a title above a plot of bar series on a left and a bottom axis, drawn flat.
 // The right, top and depth axes only hold their settings, as no series is drawn on them.
 // Presses on it reach its OnMouseDown like any control's.
@@ -60,7 +58,6 @@ private:
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
 
-    ChartView* view_;
     TChartTitle title_;
     TChartLegend legend_;
     TChartWall backWall_;
