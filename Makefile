@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test clean package package-check
 
 all: build
 
@@ -24,6 +24,13 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) scripts/test-sanitized.sh
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-check:
+	scripts/setup.sh package-check
+	scripts/package-check.sh
 
 clean:
 	rm -rf $(BUILD)

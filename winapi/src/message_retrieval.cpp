@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWindow>
 
 #include "capture.h"
