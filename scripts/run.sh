@@ -18,6 +18,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head 
 sleep 1
 shot=${SCREENSHOT:-$PWD/moveform-screenshot.png}
 "$tools/xprobe" shot "$shot" "$window"
-"$tools/xprobe" close "$window"
+close_window "$tools/xprobe" "$window" "$pid"
 wait "$pid"
 echo "No display: ran moveform on a private X server; its window is in $shot"

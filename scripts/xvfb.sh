@@ -19,3 +19,16 @@ start_xvfb() {
   unset WAYLAND_DISPLAY
   trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null' EXIT
 }
+
+# close_window <xprobe> <window> <pid>: asks the window to close, as a window manager's close
+# button does, until the program has ended. Qt can miss a request that comes while it is still
+# settling in after the window is mapped, so the request is repeated.
+close_window() {
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    "$1" close "$2" 2>/dev/null || true
+    timeout 2 tail --pid="$3" -f /dev/null && return 0
+  done
+  echo "the window did not close after $attempt requests" >&2
+  return 1
+}

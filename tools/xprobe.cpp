@@ -1,10 +1,12 @@
 // Looks at and pokes the X server for the end-to-end tests and `make run`:
 //   xprobe shot <file.png> [window]   saves the window's (or the whole screen's) pixels
 //   xprobe pixel <x> <y> [window]     prints the colour at a point of the window (or screen) as "r g b"
+//   xprobe cursor                     prints a fingerprint of the pointer's current shape
 //   xprobe close <window>             asks the window to close, as a window manager's close button does
 // Windows are given as numbers (decimal or 0x-hex), as xdotool prints them.
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <QColor>
 #include <QImage>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace {
 
@@ -78,6 +81,27 @@ int pixel(xcb_connection_t* connection, xcb_window_t window, int x, int y)
     return 0;
 }
 
+// The same shape always gives the same fingerprint: its size, hot spot and a hash of its pixels.
+int cursor(xcb_connection_t* connection)
+{
+    Reply<xcb_xfixes_query_version_reply_t> version(
+        xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 4, 0), nullptr), &std::free);
+    Reply<xcb_xfixes_get_cursor_image_reply_t> image(
+        xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr), &std::free);
+    if (!version || !image) {
+        std::fprintf(stderr, "xprobe: cannot read the pointer's shape\n");
+        return 1;
+    }
+    const uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(image.get());
+    const int count = xcb_xfixes_get_cursor_image_cursor_image_length(image.get());
+    std::uint64_t hash = 1469598103934665603u;
+    for (int i = 0; i < count; ++i)
+        hash = (hash ^ pixels[i]) * 1099511628211u;
+    std::printf("%ux%u+%u+%u:%016llx\n", image->width, image->height, image->xhot, image->yhot,
+                static_cast<unsigned long long>(hash));
+    return 0;
+}
+
 int close(xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_client_message_event_t message{};
@@ -98,9 +122,10 @@ int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = (command == "shot" && (argc == 3 || argc == 4)) ||
-                       (command == "pixel" && (argc == 4 || argc == 5)) || (command == "close" && argc == 3);
+                       (command == "pixel" && (argc == 4 || argc == 5)) || (command == "cursor" && argc == 2) ||
+                       (command == "close" && argc == 3);
     if (!known) {
-        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | close <window>\n");
+        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | cursor | close <window>\n");
         return 2;
     }
     int screenNumber = 0;
@@ -118,6 +143,8 @@ int main(int argc, char** argv)
     int result = 0;
     if (command == "shot")
         result = shot(connection, windowArgument(3), argv[2]);
+    else if (command == "cursor")
+        result = cursor(connection);
     else if (command == "pixel")
         result = pixel(connection, windowArgument(4), std::atoi(argv[2]), std::atoi(argv[3]));
     else

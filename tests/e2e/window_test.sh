@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a real X server, with xdotool as the user's hand: the window opens as
-# designed, a real drag moves Panel1, and a window-manager close request ends it with status 0.
+# designed, a real drag moves Panel1 with the size-all pointer, and a window-manager close
+# request ends the program with status 0, also in the middle of a drag.
 set -euo pipefail
 program=$1
 xprobe=$2
@@ -37,17 +38,33 @@ background="210 214 205"
 check "Panel1 at its designed place" "$grey" "$("$xprobe" pixel 100 60 "$window")"
 left=$(field 'Absolute upper-left X')
 top=$(field 'Absolute upper-left Y')
+pointer() { sleep 0.3; "$xprobe" cursor; }
 # Press in Panel1's middle and drag it 60 right and 100 down in small steps, as a hand would.
 x=$((left + 33 + 80)); y=$((top + 34 + 31))
-xdotool mousemove "$x" "$y" mousedown 1
+xdotool mousemove "$x" "$y"
+arrow=$(pointer)
+xdotool mousedown 1
+size_all=$(pointer)
+[ "$size_all" != "$arrow" ] || { echo "FAIL: the pointer did not change on the press"; failures=$((failures + 1)); }
 for step in $(seq 1 20); do xdotool mousemove $((x + step * 3)) $((y + step * 5)); done
+check "size-all pointer while dragging" "$size_all" "$(pointer)"
 xdotool mouseup 1
-sleep 0.5
+check "normal pointer after the left release" "$arrow" "$(pointer)"
 check "Panel1 gone from its old place" "$background" "$("$xprobe" pixel 100 60 "$window")"
 check "Panel1 at its new place" "$grey" "$("$xprobe" pixel 220 150 "$window")"
 
-"$xprobe" close "$window"
+# A right-button drag keeps the size-all pointer until the next left release.
+x=$((left + 200)); y=$((top + 140))
+xdotool mousemove "$x" "$y" mousedown 3 mousemove $((x + 5)) $((y + 5)) mouseup 3
+check "size-all pointer after a right-button release" "$size_all" "$(pointer)"
+xdotool click 1
+check "normal pointer after the next left click" "$arrow" "$(pointer)"
+
+# Close while a drag is under way.
+xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 10)) $((y + 10))
+close_window "$xprobe" "$window" "$pid"
 status=0
 wait "$pid" || status=$?
-check "exit status after a close request" 0 "$status"
+xdotool mouseup 1
+check "exit status after a close request during a drag" 0 "$status"
 [ "$failures" -eq 0 ]
