@@ -165,11 +165,10 @@ void TForm::ReadDescription(std::string_view description, const FormBindings& bi
 // but never above or left of the desktop's edge.
 void TForm::placeOnFirstShow()
 {
+    if (position_ != poScreenCenter && position_ != poMainFormCenter)
+        return;
     const TForm* mainForm = Application->MainForm();
     const bool onMainForm = position_ == poMainFormCenter && mainForm != nullptr && mainForm != this;
-    if (position_ != poScreenCenter && position_ != poMainFormCenter) {
-        return;
-    }
     QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
