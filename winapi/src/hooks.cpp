@@ -62,10 +62,12 @@ private:
     std::uintptr_t nextId_ = 1;
 };
 
+// Never destroyed: forms still unhook while the program's statics are torn down, as when the
+// toolkit calls exit() after losing the display.
 HookTable& table()
 {
-    static HookTable instance;
-    return instance;
+    static auto* instance = new HookTable;
+    return *instance;
 }
 
 // One run of a chain: a snapshot taken when the message came, so that hooks added meanwhile wait
