@@ -14,10 +14,12 @@
 namespace ui {
 namespace {
 
+// Never destroyed by the exit handlers: when the toolkit itself calls exit() (the display went
+// away), Qt's own statics are already gone by then, and tearing the forms and Qt down would crash.
 TApplication& theApplication()
 {
-    static TApplication application;
-    return application;
+    static auto* application = new TApplication;
+    return *application;
 }
 
 std::string executablePath()
