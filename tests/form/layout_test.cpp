@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QListWidget>
+#include <QStyle>
 
 #include "form_fixture.h"
 #include "ui/qt_conversions.h"
@@ -55,6 +56,7 @@ TEST(Layout, ControlsLookAsDesigned)
         EXPECT_EQ(list->item(row)->checkState(), Qt::Unchecked);
         EXPECT_EQ(list->visualItemRect(list->item(row)).height(), 12);
     }
+    EXPECT_LE(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list), 12);  // boxes fit their rows
 }
 
 }  // namespace

@@ -1,22 +1,47 @@
 #include "ui/check_list_box.h"
 
+#include <algorithm>
+
 #include <QListWidget>
+#include <QProxyStyle>
 
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 
 namespace ui {
 
+// The style's check boxes are taller than a short item; this one keeps them inside their row.
+class CheckBoxFitStyle final : public QProxyStyle {
+public:
+    void setItemHeight(int height) { indicatorSize_ = std::max(minimumIndicator, height - 2); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return std::min(indicatorSize_, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int minimumIndicator = 6;
+    int indicatorSize_ = minimumIndicator;
+};
+
 TCheckListBox::TCheckListBox(TComponent* AOwner)
     : TWinControl(AOwner, new ControlWidget<QListWidget>(*this)), Items(new TStrings), items_(Items)
 {
     list_ = static_cast<QListWidget*>(Widget());
+    style_ = new CheckBoxFitStyle;
+    style_->setParent(list_);
+    list_->setStyle(style_);
     items_->OnChange = [this] { showItems(); };
+    SetItemHeight(itemHeight_);
 }
 
 void TCheckListBox::SetItemHeight(int value)
 {
     itemHeight_ = value;
+    style_->setItemHeight(value);
     showItems();
 }
 

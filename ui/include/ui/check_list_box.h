@@ -9,6 +9,8 @@ class QListWidget;
 
 namespace ui {
 
+class CheckBoxFitStyle;
+
 // A list of items, each with a check box.
 class TCheckListBox : public TWinControl {
 public:
@@ -30,6 +32,7 @@ private:
 
     std::unique_ptr<TStrings> items_;
     QListWidget* list_;
+    CheckBoxFitStyle* style_;
     int itemHeight_ = 16;
 };
 
