@@ -16,7 +16,7 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 # The first frame is painted shortly after the window is mapped.
 sleep 1
-shot=${SCREENSHOT:-$PWD/moveform-screenshot.png}
+shot=${SCREENSHOT:-$(cd "$(dirname "$program")/.." && pwd)/moveform-screenshot.png}
 "$tools/xprobe" shot "$shot" "$window"
 close_window "$tools/xprobe" "$window" "$pid"
 wait "$pid"
