@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean package package-check
+.PHONY: all setup configure build run test bench clean package package-check
 
 all: build
 
@@ -31,6 +31,10 @@ package: build
 package-check:
 	scripts/setup.sh package-check
 	scripts/package-check.sh
+
+bench:
+	scripts/setup.sh test
+	JOBS=$(JOBS) scripts/bench.sh
 
 clean:
 	rm -rf $(BUILD)
