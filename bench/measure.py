@@ -11,6 +11,7 @@ import sys
 import time
 
 STARTUP_RUNS = 7
+DRAG_RUNS = 3
 DRAG_MOVES = 3000
 IDLE_SECONDS = 10
 TICK = os.sysconf("SC_CLK_TCK")
@@ -157,8 +158,14 @@ def main():
     starts = startup(programs, tools)
     rows.append(("start-up to first frame (ms, median of %d)" % STARTUP_RUNS, starts["moveform"], starts["baseline"],
                  "<= 1.05x"))
-    moves = {name: drag(program, tools) for name, program in programs.items()}
-    rows.append(("peak resident memory (MiB)", moves["moveform"][1] / 1024, moves["baseline"][1] / 1024, "<= 1.05x"))
+    # CPU time comes in clock ticks, so the drags alternate and the medians are compared.
+    drags = {name: [] for name in programs}
+    for _ in range(DRAG_RUNS):
+        for name, program in programs.items():
+            drags[name].append(drag(program, tools))
+    moves = {name: [statistics.median(column) for column in zip(*runs)] for name, runs in drags.items()}
+    rows.append(("peak resident memory (MiB, median of %d)" % DRAG_RUNS, moves["moveform"][1] / 1024,
+                 moves["baseline"][1] / 1024, "<= 1.05x"))
     rows.append(("CPU per pointer move while dragging (us)", moves["moveform"][0] * 1e6, moves["baseline"][0] * 1e6,
                  "<= 1.10x"))
     quiet = {name: idle(program, tools) for name, program in programs.items()}
