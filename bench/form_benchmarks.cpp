@@ -1,8 +1,8 @@
 // In-process costs of the program's form next to the same window written the usual Qt way:
-// building it, laying out its chart and painting the chart at its design size.
+// building it, laying out its chart and painting the chart at its design size. Each benchmark
+// runs inside the application object, as the program does; starting it twice does nothing.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 
 #include "Unit1.h"
@@ -18,14 +18,19 @@ const QSize chartSize{251, 145};
 // freed the way its owner would.
 class BuiltForm {
 public:
-    BuiltForm() : form_(new TForm1(nullptr)) { form_->AfterConstruction(); }
+    BuiltForm()
+    {
+        ui::Application->Initialize();
+        form_ = new TForm1(nullptr);
+        form_->AfterConstruction();
+    }
     ~BuiltForm() { ui::TComponent::Free(form_); }
     BuiltForm(const BuiltForm&) = delete;
     BuiltForm& operator=(const BuiltForm&) = delete;
     TForm1* operator->() const { return form_; }
 
 private:
-    TForm1* form_;
+    TForm1* form_ = nullptr;
 };
 
 void buildForm(benchmark::State& state)
@@ -37,6 +42,7 @@ BENCHMARK(buildForm)->Unit(benchmark::kMicrosecond);
 
 void buildBaselineWindow(benchmark::State& state)
 {
+    ui::Application->Initialize();
     for (auto _ : state)
         BaselineWindow window;
 }
@@ -62,6 +68,7 @@ BENCHMARK(paintChart)->Unit(benchmark::kMicrosecond);
 
 void paintBaselineChart(benchmark::State& state)
 {
+    ui::Application->Initialize();
     BaselineWindow window;
     QWidget* chart = window.childAt(40, 230);
     QImage image(chartSize, QImage::Format_RGB32);
@@ -72,12 +79,4 @@ BENCHMARK(paintBaselineChart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    ui::Application->Initialize();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ui::Application->Finalize();
-    return 0;
-}
+BENCHMARK_MAIN();
