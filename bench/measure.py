@@ -10,7 +10,7 @@ import subprocess
 import sys
 import time
 
-STARTUP_RUNS = 7
+STARTUP_RUNS = 15
 DRAG_RUNS = 3
 DRAG_MOVES = 3000
 IDLE_SECONDS = 10
