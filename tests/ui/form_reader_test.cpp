@@ -74,6 +74,29 @@ TEST(FormReader, BuildsTheComponentsWithEverySetting)
     EXPECT_EQ(form->ComponentCount(), 2);
 }
 
+std::string formWith(const std::string& body)
+{
+    return "object Form1: TTestForm\n" + body + "end\n";
+}
+
+// depth objects inside one another, each on its own line, inside the form.
+std::string nested(int depth)
+{
+    std::string body;
+    for (int level = 0; level < depth; ++level)
+        body += "object P" + std::to_string(level) + ": TPanel\n";
+    for (int level = 0; level < depth; ++level)
+        body += "end\n";
+    return formWith(body);
+}
+
+TEST(FormReader, ReadsObjectsNestedAsDeepAsTheBound)
+{
+    TComponent owner(nullptr);
+    auto* form = new TTestForm(&owner, nested(99));
+    EXPECT_EQ(form->ComponentCount(), 99);
+}
+
 struct BadDescription {
     const char* what;
     std::string text;
@@ -81,11 +104,6 @@ struct BadDescription {
     int column;
     const char* message;
 };
-
-std::string formWith(const std::string& body)
-{
-    return "object Form1: TTestForm\n" + body + "end\n";
-}
 
 std::string panelWith(const std::string& line)
 {
@@ -153,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"setting only one way", formWith("  Scaled = True\n"), 2, 12, "expected one of False"},
         BadDescription{"unterminated object", "object Form1: TTestForm\n  object Panel1: TPanel\n  end\n", 4, 1,
                        "unterminated object 'Form1' begun at line 1: expected 'end'"},
+        BadDescription{"objects nested too deep", nested(100), 101, 1, "objects nested more than 100 deep"},
         BadDescription{"trailing garbage", formWith("") + "junk", 3, 1, "expected the end of the description"},
         BadDescription{"value refused while building, after other parts were built",
                        formWith("  object Panel1: TPanel\n  end\n  object List1: TCheckListBox\n    Cursor = 5\n  end\n"),

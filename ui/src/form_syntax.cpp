@@ -234,6 +234,10 @@ private:
     SourcePosition position_;
 };
 
+// Reading, checking and building all recurse into nested objects; a bound keeps a hostile
+// description from running the stack out. Real forms nest a few levels.
+constexpr int maximumNesting = 100;
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : lexer_(text) { advance(); }
@@ -280,10 +284,12 @@ private:
         return result;
     }
 
-    ObjectDescription object()
+    ObjectDescription object(int depth = 1)
     {
         if (!isWord("object"))
             fail("expected 'object'");
+        if (depth > maximumNesting)
+            fail("objects nested more than " + std::to_string(maximumNesting) + " deep: expected 'end'");
         const SourcePosition start = current_.at;
         advance();
         ObjectDescription description;
@@ -300,7 +306,7 @@ private:
                      ": expected 'end'");
             }
             if (isWord("object"))
-                description.children.push_back(object());
+                description.children.push_back(object(depth + 1));
             else
                 description.properties.push_back(property());
         }
