@@ -40,12 +40,23 @@ const std::vector<FamilyMapping>& familyMappings()
     return mappings;
 }
 
-}  // namespace
-
 bool isSystemColor(TColor color)
 {
     return (static_cast<std::uint32_t>(color) & systemColorFlag) == systemColorFlag;
 }
+
+QStringList familiesFor(const std::string& name)
+{
+    for (const FamilyMapping& mapping : familyMappings()) {
+        for (const std::string& windowsName : mapping.names) {
+            if (windowsName == name)
+                return mapping.families;
+        }
+    }
+    return {QString::fromStdString(name)};
+}
+
+}  // namespace
 
 QColor qtColor(TColor color)
 {
@@ -72,17 +83,6 @@ std::optional<Qt::CursorShape> qtCursorShape(TCursor cursor)
             return shape;
     }
     throw std::invalid_argument("no pointer shape has the number " + std::to_string(cursor));
-}
-
-QStringList familiesFor(const std::string& name)
-{
-    for (const FamilyMapping& mapping : familyMappings()) {
-        for (const std::string& windowsName : mapping.names) {
-            if (windowsName == name)
-                return mapping.families;
-        }
-    }
-    return {QString::fromStdString(name)};
 }
 
 QFont qtFont(const TFont& font)

@@ -47,7 +47,6 @@ public:
     void Run();
     // Ends the message loop, and every modal loop running inside it.
     void Terminate();
-    bool Terminated() const { return terminated_; }
     // Destroys the forms and the toolkit; Run does this when its loop ends.
     void Finalize();
 

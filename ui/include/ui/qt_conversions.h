@@ -13,13 +13,11 @@
 
 namespace ui {
 
-bool isSystemColor(TColor color);
 // A system colour resolves through the application's palette.
 QColor qtColor(TColor color);
 // Null where the cursor is the default one (the widget shows its parent's pointer).
 std::optional<Qt::CursorShape> qtCursorShape(TCursor cursor);
 // The named family maps to the installed fonts of the same metrics, with fallbacks.
 QFont qtFont(const TFont& font);
-QStringList familiesFor(const std::string& name);
 
 }  // namespace ui
