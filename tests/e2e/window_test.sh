@@ -10,6 +10,18 @@ start_xvfb 1024x768x24
 export XDG_RUNTIME_DIR=$(mktemp -d)
 
 failures=0
+# eventually <expected> <command...>: the command's output once it is the expected one, or its
+# last output after 5 s; on a loaded machine the program may take a moment to catch up.
+eventually() {
+  local expected=$1 output=
+  shift
+  for _ in $(seq 1 50); do
+    output=$("$@")
+    [ "$output" = "$expected" ] && break
+    sleep 0.1
+  done
+  echo "$output"
+}
 check() {  # check <what> <expected> <actual>
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
 }
@@ -35,30 +47,36 @@ check "resizable and closable" $((0x22)) $((functions & 0x22))
 
 grey="128 128 128"
 background="210 214 205"
-check "Panel1 at its designed place" "$grey" "$("$xprobe" pixel 100 60 "$window")"
+check "Panel1 at its designed place" "$grey" "$(eventually "$grey" "$xprobe" pixel 100 60 "$window")"
 left=$(field 'Absolute upper-left X')
 top=$(field 'Absolute upper-left Y')
-pointer() { sleep 0.3; "$xprobe" cursor; }
+pointer() { eventually "$1" "$xprobe" cursor; }
 # Press in Panel1's middle and drag it 60 right and 100 down in small steps, as a hand would.
 x=$((left + 33 + 80)); y=$((top + 34 + 31))
 xdotool mousemove "$x" "$y"
-arrow=$(pointer)
+sleep 0.3
+arrow=$("$xprobe" cursor)
 xdotool mousedown 1
-size_all=$(pointer)
+for _ in $(seq 1 50); do
+  size_all=$("$xprobe" cursor)
+  [ "$size_all" != "$arrow" ] && break
+  sleep 0.1
+done
 [ "$size_all" != "$arrow" ] || { echo "FAIL: the pointer did not change on the press"; failures=$((failures + 1)); }
 for step in $(seq 1 20); do xdotool mousemove $((x + step * 3)) $((y + step * 5)); done
-check "size-all pointer while dragging" "$size_all" "$(pointer)"
+check "size-all pointer while dragging" "$size_all" "$(pointer "$size_all")"
 xdotool mouseup 1
-check "normal pointer after the left release" "$arrow" "$(pointer)"
-check "Panel1 gone from its old place" "$background" "$("$xprobe" pixel 100 60 "$window")"
-check "Panel1 at its new place" "$grey" "$("$xprobe" pixel 220 150 "$window")"
+check "normal pointer after the left release" "$arrow" "$(pointer "$arrow")"
+check "Panel1 gone from its old place" "$background" "$(eventually "$background" "$xprobe" pixel 100 60 "$window")"
+check "Panel1 at its new place" "$grey" "$(eventually "$grey" "$xprobe" pixel 220 150 "$window")"
 
 # A right-button drag keeps the size-all pointer until the next left release.
 x=$((left + 200)); y=$((top + 140))
 xdotool mousemove "$x" "$y" mousedown 3 mousemove $((x + 5)) $((y + 5)) mouseup 3
-check "size-all pointer after a right-button release" "$size_all" "$(pointer)"
+sleep 0.3  # a wrong pointer would show by now, and stay
+check "size-all pointer after a right-button release" "$size_all" "$(pointer "$size_all")"
 xdotool click 1
-check "normal pointer after the next left click" "$arrow" "$(pointer)"
+check "normal pointer after the next left click" "$arrow" "$(pointer "$arrow")"
 
 # Close while a drag is under way.
 xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 10)) $((y + 10))
