@@ -187,13 +187,8 @@ void TControl::WidgetPressed(const QMouseEvent& event)
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (!OnMouseDown)
-        return;
-    try {
-        OnMouseDown(this, Button, Shift, X, Y);
-    } catch (const std::exception& error) {
-        reportHandlerException(error);
-    }
+    if (OnMouseDown)
+        callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
 }
 
 void TControl::ShowColor(const QColor& color)
@@ -204,14 +199,19 @@ void TControl::ShowColor(const QColor& color)
     widget_->setAutoFillBackground(true);
 }
 
+const std::vector<TControl*>& TControl::childControls() const
+{
+    static const std::vector<TControl*> none;
+    const auto* container = dynamic_cast<const TWinControl*>(this);
+    return container != nullptr ? container->controls_ : none;
+}
+
 void TControl::showColor()
 {
     ShowColor(qtColor(color_));
-    if (auto* container = dynamic_cast<TWinControl*>(this)) {
-        for (TControl* child : container->controls_) {
-            if (child->parentColor_)
-                child->parentColorChanged();
-        }
+    for (TControl* child : childControls()) {
+        if (child->parentColor_)
+            child->parentColorChanged();
     }
 }
 
@@ -227,16 +227,23 @@ void TControl::takeParentFont()
 {
     if (parent_ == nullptr)
         return;
+    // The copy's change notice is held back: the font is shown once, below, as the parent's.
     takingParentFont_ = true;
     font_->Assign(*parent_->font_);
     takingParentFont_ = false;
-    fontChanged();
+    showFont();
 }
 
 void TControl::fontChanged()
 {
-    if (!takingParentFont_)
-        parentFont_ = false;
+    if (takingParentFont_)
+        return;
+    parentFont_ = false;
+    showFont();
+}
+
+void TControl::showFont()
+{
     // A font of the control's own is set on its widget; a parent's font reaches it through Qt.
     widget_->setFont(parentFont_ ? QFont() : qtFont(*font_));
     QPalette palette = widget_->palette();
@@ -244,11 +251,9 @@ void TControl::fontChanged()
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
     widget_->setPalette(palette);
-    if (auto* container = dynamic_cast<TWinControl*>(this)) {
-        for (TControl* child : container->controls_) {
-            if (child->parentFont_)
-                child->takeParentFont();
-        }
+    for (TControl* child : childControls()) {
+        if (child->parentFont_)
+            child->takeParentFont();
     }
 }
 

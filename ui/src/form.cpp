@@ -39,13 +39,8 @@ Qt::WindowFlags windowFlagsFor(TBorderIcons icons)
 
 void callHandler(const TNotifyEvent& handler, TObject* sender)
 {
-    if (!handler)
-        return;
-    try {
-        handler(sender);
-    } catch (const std::exception& error) {
-        reportHandlerException(error);
-    }
+    if (handler)
+        callGuarded([&] { handler(sender); });
 }
 
 }  // namespace
@@ -146,14 +141,6 @@ void TForm::BeforeDestruction()
         return;
     destroyed_ = true;
     callHandler(OnDestroy, this);
-}
-
-void TForm::ShowColor(const QColor& color)
-{
-    QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, color);
-    window_->setPalette(palette);
-    window_->setAutoFillBackground(true);
 }
 
 void TForm::ReadDescription(std::string_view description, const FormBindings& bindings)

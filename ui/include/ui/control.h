@@ -86,8 +86,9 @@ protected:
 
 private:
     friend class TWinControl;
+    const std::vector<TControl*>& childControls() const;
     void fontChanged();
-    void parentFontChanged();
+    void showFont();
     void parentColorChanged();
     void takeParentFont();
     void showColor();

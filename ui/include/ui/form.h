@@ -67,7 +67,6 @@ public:
     void BeforeDestruction() override;
 
 protected:
-    void ShowColor(const QColor& color) override;
     // Reads the form's description into this form; see readFormDescription.
     void ReadDescription(std::string_view description, const FormBindings& bindings);
 
