@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-wayland
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-wayland libxkbcommon-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
   xvfb x11-utils xdotool libxcb1-dev libxcb-xfixes0-dev
 )
@@ -14,6 +14,8 @@ test_packages=(
   clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
   python3 librsvg2-bin
+  mutter xfwm4 openbox sway xwayland wmctrl
+  dbus dbus-x11 at-spi2-core python3-pyatspi locales
 )
 check_packages=(debootstrap)
 
@@ -37,4 +39,4 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
