@@ -16,6 +16,7 @@ void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
     button_->setText(QString::fromStdString(value));
+    CaptionChanged();
 }
 
 // A button's face belongs to the style.

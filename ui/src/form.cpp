@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "exception_report.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
@@ -78,6 +79,7 @@ TForm::TForm(TComponent* AOwner)
 {
     SetParentFont(false);
     window_->setWindowFlags(windowFlagsFor(borderIcons_));
+    describeAccessibleAs(*window_, QAccessible::Window);
 }
 
 TForm::~TForm() = default;
@@ -86,6 +88,7 @@ void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
     window_->setWindowTitle(QString::fromStdString(value));
+    CaptionChanged();
 }
 
 int TForm::GetClientWidth() const

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "ui/accessibility.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
@@ -39,12 +40,14 @@ private:
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this))
 {
     frame_ = static_cast<PanelFrame*>(Widget());
+    describeAccessibleAs(*frame_, QAccessible::Pane);
 }
 
 void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
     frame_->setCaption(QString::fromStdString(value));
+    CaptionChanged();
 }
 
 void TPanel::SetParentBackground(bool value)

@@ -19,6 +19,7 @@ public:
 
 protected:
     void ShowColor(const QColor& color) override;
+    std::string CaptionText() const override { return caption_; }
 
 private:
     QPushButton* button_;

@@ -25,6 +25,7 @@ public:
 
 protected:
     void ShowColor(const QColor& color) override;
+    std::string CaptionText() const override { return caption_; }
 
 private:
     PanelFrame* frame_;
