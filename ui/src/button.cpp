@@ -10,6 +10,7 @@ namespace ui {
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this))
 {
     button_ = static_cast<QPushButton*>(Widget());
+    SetTabStop(true);
 }
 
 void TButton::SetCaption(const std::string& value)

@@ -31,6 +31,7 @@ TCheckListBox::TCheckListBox(TComponent* AOwner)
     : TWinControl(AOwner, new ControlWidget<QListWidget>(*this)), Items(new TStrings), items_(Items)
 {
     list_ = static_cast<QListWidget*>(Widget());
+    SetTabStop(true);
     style_ = new CheckBoxFitStyle;
     style_->setParent(list_);
     list_->setStyle(style_);
