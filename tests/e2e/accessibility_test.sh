@@ -15,6 +15,9 @@ start_xvfb 1024x768x24
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The accessibility bus, which this session's D-Bus starts on demand, keeps its socket in the
+# runtime folder: it gets this test's own, so that tests running side by side share none.
+dbus-update-activation-environment XDG_RUNTIME_DIR
 
 failures=0
 "$program" &

@@ -187,4 +187,19 @@ TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
     }
 }
 
+// A bar of 0 draws nothing, but its point still has a place: one row on the base the bars stand on.
+TEST(AccessibleChartExtents, APointOfZeroStandsOnTheBase)
+{
+    FormFixture fixture;
+    fixture.form->Series1->Clear();
+    fixture.form->Series1->Add(0, "Z");
+    fixture.form->Series1->Add(10, "T");
+    const QAccessibleInterface* iface = accessibleOf(fixture.form->Chart1->Widget());
+    const QRect zero = iface->child(0)->rect();
+    const QRect ten = iface->child(1)->rect();
+    EXPECT_EQ(zero.height(), 1);
+    EXPECT_EQ(zero.width(), ten.width());
+    EXPECT_EQ(zero.bottom(), ten.bottom());
+}
+
 }  // namespace
