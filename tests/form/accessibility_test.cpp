@@ -136,6 +136,7 @@ TEST_P(AccessibleChart, FollowsTheChange)
         points.push_back({point->text(QAccessible::Name), point->valueInterface()->currentValue().toDouble()});
         EXPECT_EQ(point->text(QAccessible::Value), QString::number(points.back().value));
         EXPECT_EQ(point->parent(), chart) << "point " << index;
+        EXPECT_EQ(chart->indexOfChild(point), index);
     }
     EXPECT_EQ(points, param.points);
 }
