@@ -4,78 +4,9 @@
 
 #include "chart/chart.h"
 #include "chart/layout.h"
+#include "chart_point_accessible.h"
 
 namespace chart {
-namespace {
-
-QString valueText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-}  // namespace
-
-// One point of the chart: its label as name, its value through the value interface.
-class ChartPointAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
-public:
-    ChartPointAccessible(ChartAccessible& chart, int index, QString label, double value)
-        : chart_(&chart), index_(index), label_(std::move(label)), value_(value)
-    {
-    }
-
-    void show(QString label, double value)
-    {
-        label_ = std::move(label);
-        value_ = value;
-    }
-    void detach() { chart_ = nullptr; }
-
-    bool isValid() const override { return chart_ != nullptr && chart_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return chart_ != nullptr ? chart_->window() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return chart_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name: return label_;
-        case QAccessible::Value: return valueText(value_);
-        default: return {};
-        }
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return isValid() ? chart_->pointRect(index_) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        state.invisible = !isValid();
-        return state;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
-    }
-
-    QVariant currentValue() const override { return value_; }
-    void setCurrentValue(const QVariant&) override {}  // the data is the program's, not the user's
-    QVariant maximumValue() const override { return isValid() ? QVariant(chart_->scaleMaximum()) : QVariant(); }
-    QVariant minimumValue() const override { return isValid() ? QVariant(chart_->scaleMinimum()) : QVariant(); }
-    QVariant minimumStepSize() const override { return 0.0; }
-
-private:
-    ChartAccessible* chart_;
-    int index_;
-    QString label_;
-    double value_;
-};
 
 ChartAccessible::ChartAccessible(TChart& chart, QWidget& view)
     : QAccessibleWidget(&view, QAccessible::Chart), chart_(&chart)
@@ -98,39 +29,37 @@ ChartAccessible::~ChartAccessible()
 
 void ChartAccessible::update()
 {
+    updatePoints();
+    if (const QString now = title(); now != shownTitle_) {
+        shownTitle_ = now;
+        tell(QAccessible::NameChanged);
+    }
+    if (const QString now = description(); now != shownDescription_) {
+        shownDescription_ = now;
+        tell(QAccessible::DescriptionChanged);
+    }
+}
+
+// Points that went are told first, then the new labels and values of the ones that stay, then
+// the points that came.
+void ChartAccessible::updatePoints()
+{
     const std::vector<Point> now = currentPoints();
     while (points_.size() > now.size())
         removeLastPoint();
-    for (std::size_t index = 0; index < points_.size(); ++index) {
-        ChartPointAccessible& shown = *points_[index];
-        const Point& point = now[index];
-        const bool renamed = shown.text(QAccessible::Name) != point.label;
-        const bool revalued = shown.currentValue().toDouble() != point.value;
-        shown.show(point.label, point.value);
-        if (renamed) {
-            QAccessibleEvent event(&shown, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (revalued) {
-            QAccessibleValueChangeEvent event(&shown, point.value);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    for (std::size_t index = 0; index < points_.size(); ++index)
+        points_[index]->show(now[index].label, now[index].value);
     for (std::size_t index = points_.size(); index < now.size(); ++index) {
         addPoint(now[index]);
         QAccessibleEvent event(points_.back(), QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&event);
     }
-    if (const QString now = title(); now != shownTitle_) {
-        shownTitle_ = now;
-        QAccessibleEvent event(widget(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (const QString now = description(); now != shownDescription_) {
-        shownDescription_ = now;
-        QAccessibleEvent event(widget(), QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+}
+
+void ChartAccessible::tell(QAccessible::Event change)
+{
+    QAccessibleEvent event(widget(), change);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ChartAccessible::chartGone()
@@ -244,7 +173,7 @@ QString ChartAccessible::description() const
 {
     QStringList parts;
     for (const Point& point : currentPoints())
-        parts.append(point.label.isEmpty() ? valueText(point.value) : point.label + ' ' + valueText(point.value));
+        parts.append(point.label.isEmpty() ? pointValueText(point.value) : point.label + ' ' + pointValueText(point.value));
     return parts.isEmpty() ? QStringLiteral("no data") : parts.join(QStringLiteral(", "));
 }
 

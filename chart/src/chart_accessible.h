@@ -33,7 +33,7 @@ public:
 
     // Where point index is drawn, in screen coordinates.
     QRect pointRect(int index) const;
-    // The bounds of the values the chart shows.
+    // The bounds of the values: the left axis' fixed ones, or else those of the data and 0.
     double scaleMinimum() const;
     double scaleMaximum() const;
 
@@ -47,6 +47,8 @@ private:
     std::vector<Point> currentPoints() const;
     QString title() const;
     QString description() const;
+    void updatePoints();
+    void tell(QAccessible::Event change);
     void addPoint(const Point& point);
     void removeLastPoint();
 
