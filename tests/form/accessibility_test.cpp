@@ -77,6 +77,37 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleWindow, testing::Values(
     WindowCase{"Chart1", QAccessible::Chart, "棒グラフの例", {"A", "B", "C", "D"}}),
     [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.component); });
 
+// A control's accessible name follows its caption, and its component name where it has none.
+struct NameCase {
+    const char* name;
+    std::function<ui::TControl*(TForm1&)> change;  // returns the control it changed
+    QString heard;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AccessibleName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(AccessibleName, FollowsTheChange)
+{
+    FormFixture fixture;
+    ui::TControl* changed = GetParam().change(*fixture.form);
+    EXPECT_EQ(accessibleOf(changed->Widget())->text(QAccessible::Name), GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AccessibleName, testing::Values(
+    NameCase{"NewPanelCaption", [](TForm1& f) { f.Panel1->Caption = std::string("Moved"); return f.Panel1; }, "Moved"},
+    NameCase{"NoButtonCaption", [](TForm1& f) { f.Button1->Caption = std::string(); return f.Button1; }, "Button1"},
+    NameCase{"NewFormCaption", [](TForm1& f) { f.Caption = std::string("Other"); return &f; }, "Other"},
+    NameCase{"RenamedList", [](TForm1& f) { f.CheckListBox1->Name = std::string("Picks"); return f.CheckListBox1; },
+             "Picks"},
+    NameCase{"RenamedButtonKeepsItsCaption",
+             [](TForm1& f) { f.BitBtn1->Name = std::string("Other"); return f.BitBtn1; }, "BitBtn1"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
 TEST(AccessibleCheckList, ItemsAreCheckableAndSayWhetherTheyAreChecked)
 {
     FormFixture fixture;

@@ -88,7 +88,7 @@ std::string TControl::AccessibleName() const
     return caption.empty() ? GetName() : caption;
 }
 
-void TControl::CaptionChanged()
+void TControl::ShowAccessibleName()
 {
     if (widget_)
         widget_->setAccessibleName(QString::fromStdString(AccessibleName()));

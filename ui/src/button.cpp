@@ -17,7 +17,7 @@ void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
     button_->setText(QString::fromStdString(value));
-    CaptionChanged();
+    ShowAccessibleName();
 }
 
 // A button's face belongs to the style.

@@ -65,7 +65,7 @@ TControl::~TControl()
 void TControl::SetName(const std::string& name)
 {
     TComponent::SetName(name);
-    CaptionChanged();
+    ShowAccessibleName();
 }
 
 winapi::HWND TControl::Handle() const

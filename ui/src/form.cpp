@@ -88,7 +88,7 @@ void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
     window_->setWindowTitle(QString::fromStdString(value));
-    CaptionChanged();
+    ShowAccessibleName();
 }
 
 int TForm::GetClientWidth() const

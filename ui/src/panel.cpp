@@ -47,7 +47,7 @@ void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
     frame_->setCaption(QString::fromStdString(value));
-    CaptionChanged();
+    ShowAccessibleName();
 }
 
 void TPanel::SetParentBackground(bool value)

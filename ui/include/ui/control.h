@@ -92,9 +92,10 @@ protected:
     virtual void ShowColor(const QColor& color);
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     // The caption the control shows, empty if it shows none; a control with one calls
-    // CaptionChanged whenever it changes.
+    // ShowAccessibleName whenever it changes.
     virtual std::string CaptionText() const { return {}; }
-    void CaptionChanged();
+    // Tells assistive technology the control's AccessibleName.
+    void ShowAccessibleName();
 
 private:
     friend class TWinControl;
