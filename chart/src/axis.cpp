@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "change_setting.h"
 #include "chart_font.h"
 #include "ui/property_kinds.h"
 
@@ -42,18 +43,21 @@ TChartAxis::TChartAxis(ChangeNotice changed)
 
 void TChartAxis::SetAutomatic(bool value)
 {
+    if (automaticMinimum_ == value && automaticMaximum_ == value)
+        return;
     automaticMinimum_ = value;
-    update(automaticMaximum_, value);
+    automaticMaximum_ = value;
+    changed_();
 }
 
 void TChartAxis::SetAutomaticMinimum(bool value)
 {
-    update(automaticMinimum_, value);
+    changeSetting(automaticMinimum_, value, changed_);
 }
 
 void TChartAxis::SetAutomaticMaximum(bool value)
 {
-    update(automaticMaximum_, value);
+    changeSetting(automaticMaximum_, value, changed_);
 }
 
 void TChartAxis::SetMinimum(double value)
@@ -61,7 +65,7 @@ void TChartAxis::SetMinimum(double value)
     if (value > maximum_)
         throw std::invalid_argument("the axis minimum " + numberText(value) + " is above its maximum " +
                                     numberText(maximum_));
-    update(minimum_, value);
+    changeSetting(minimum_, value, changed_);
 }
 
 void TChartAxis::SetMaximum(double value)
@@ -69,31 +73,31 @@ void TChartAxis::SetMaximum(double value)
     if (value < minimum_)
         throw std::invalid_argument("the axis maximum " + numberText(value) + " is below its minimum " +
                                     numberText(minimum_));
-    update(maximum_, value);
+    changeSetting(maximum_, value, changed_);
 }
 
 void TChartAxis::SetIncrement(double value)
 {
     if (value < 0)
         throw std::invalid_argument("the axis increment " + numberText(value) + " is negative");
-    update(increment_, value);
+    changeSetting(increment_, value, changed_);
 }
 
 void TChartAxis::SetTickLength(int value)
 {
-    update(tickLength_, value);
+    changeSetting(tickLength_, value, changed_);
 }
 
 void TChartAxis::SetMinorTickCount(int value)
 {
     if (value < 0)
         throw std::invalid_argument("the axis minor tick count " + std::to_string(value) + " is negative");
-    update(minorTickCount_, value);
+    changeSetting(minorTickCount_, value, changed_);
 }
 
 void TChartAxis::SetMinorTickLength(int value)
 {
-    update(minorTickLength_, value);
+    changeSetting(minorTickLength_, value, changed_);
 }
 
 const ui::ClassInfo& TChartAxis::classInfo()

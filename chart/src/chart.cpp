@@ -9,6 +9,7 @@
 
 #include "chart/layout.h"
 #include "chart/palette.h"
+#include "change_setting.h"
 #include "chart_painter.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
@@ -51,8 +52,7 @@ void TChart::SetColorPaletteIndex(int value)
 {
     if (!hasColorPalette(value))
         throw std::invalid_argument("there is no colour palette number " + std::to_string(value));
-    colorPaletteIndex_ = value;
-    Invalidate();
+    changeSetting(colorPaletteIndex_, value, [this] { Invalidate(); });
 }
 
 int TChart::SeriesIndex(const TBarSeries& series) const

@@ -1,6 +1,7 @@
 // The chart's settings: what they refuse, how they interact, and errors in a description.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,6 +59,53 @@ TEST(ChartAxis, RefusesCrossingBoundsAndANegativeIncrementAndKeepsItsValues)
     EXPECT_EQ(axis.Increment, 5.0);
     axis.Maximum = 10.0;
     EXPECT_EQ(axis.Maximum, 10.0);
+}
+
+// Counts the repaint notices that a chart's parts send.
+struct Notices {
+    int count = 0;
+    chart::ChangeNotice notice()
+    {
+        return [this] { ++count; };
+    }
+};
+
+TEST(ChartSettings, ChangingOneSendsOneNoticeAndSettingItAgainSendsNone)
+{
+    Notices notices;
+    TChartAxis axis(notices.notice());
+    chart::TChartPen pen(notices.notice(), ui::clBlack);
+    chart::TChartBrush brush(notices.notice(), ui::clWhite);
+    chart::TChartLegend legend(notices.notice());
+    chart::TSeriesMarks marks(notices.notice());
+    const std::vector<chart::ChartPoint> points;
+    chart::TChartValueList values(points, &chart::ChartPoint::x, notices.notice());
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"Automatic", [&] { axis.Automatic = false; }},
+        {"AutomaticMinimum", [&] { axis.AutomaticMinimum = true; }},
+        {"AutomaticMaximum", [&] { axis.AutomaticMaximum = true; }},
+        {"Maximum", [&] { axis.Maximum = 50.0; }},
+        {"Minimum", [&] { axis.Minimum = -5.0; }},
+        {"Increment", [&] { axis.Increment = 10.0; }},
+        {"TickLength", [&] { axis.TickLength = 0; }},
+        {"MinorTickCount", [&] { axis.MinorTickCount = 1; }},
+        {"MinorTickLength", [&] { axis.MinorTickLength = -5; }},
+        {"axis font", [&] { axis.LabelsFont->Height = -20; }},
+        {"Pen.Visible", [&] { pen.Visible = false; }},
+        {"Pen.Color", [&] { pen.Color = ui::clRed; }},
+        {"Brush.Color", [&] { brush.Color = ui::clNavy; }},
+        {"Brush.Style", [&] { brush.Style = chart::bsClear; }},
+        {"Legend.Visible", [&] { legend.Visible = false; }},
+        {"Marks.Visible", [&] { marks.Visible = false; }},
+        {"ValueList.Order", [&] { values.Order = chart::loDescending; }},
+    };
+    for (const auto& [name, change] : changes) {
+        notices.count = 0;
+        change();
+        EXPECT_EQ(notices.count, 1) << name;
+        change();
+        EXPECT_EQ(notices.count, 1) << name << " set to the same value again";
+    }
 }
 
 TEST(BarSeries, KeepsPointsSortedByXWhenAscendingAndAsAddedOtherwise)

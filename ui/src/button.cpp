@@ -7,15 +7,12 @@
 
 namespace ui {
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this))
-{
-    button_ = static_cast<QPushButton*>(Widget());
-}
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this)) {}
 
 void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
-    button_->setText(QString::fromStdString(value));
+    widgetAs<QPushButton>()->setText(QString::fromStdString(value));
 }
 
 // A button's face belongs to the style.

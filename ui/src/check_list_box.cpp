@@ -28,13 +28,14 @@ private:
 };
 
 TCheckListBox::TCheckListBox(TComponent* AOwner)
-    : TWinControl(AOwner, new ControlWidget<QListWidget>(*this)), Items(new TStrings), items_(Items)
+    : TWinControl(AOwner, new ControlWidget<QListWidget>(*this))
 {
-    list_ = static_cast<QListWidget*>(Widget());
+    // The list owns its style: the list outlives this control's members, so a member would go too soon.
+    auto* list = widgetAs<QListWidget>();
     style_ = new CheckBoxFitStyle;
-    style_->setParent(list_);
-    list_->setStyle(style_);
-    items_->OnChange = [this] { showItems(); };
+    style_->setParent(list);
+    list->setStyle(style_);
+    items_.OnChange = [this] { showItems(); };
     SetItemHeight(itemHeight_);
 }
 
@@ -47,9 +48,10 @@ void TCheckListBox::SetItemHeight(int value)
 
 void TCheckListBox::showItems()
 {
-    list_->clear();
-    for (const std::string& line : items_->Lines()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line), list_);
+    auto* list = widgetAs<QListWidget>();
+    list->clear();
+    for (const std::string& line : items_.Lines()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         item->setSizeHint(QSize(0, itemHeight_));
@@ -58,9 +60,10 @@ void TCheckListBox::showItems()
 
 void TCheckListBox::ShowColor(const QColor& color)
 {
-    QPalette palette = list_->palette();
+    auto* list = widgetAs<QListWidget>();
+    QPalette palette = list->palette();
     palette.setColor(QPalette::Base, color);
-    list_->setPalette(palette);
+    list->setPalette(palette);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

@@ -47,9 +47,9 @@ TShiftState shiftStateOf(const QMouseEvent& event)
 
 }  // namespace
 
-TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), Font(new TFont), font_(Font), widget_(widget)
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget)
 {
-    font_->OnChange = [this] { fontChanged(); };
+    font_.OnChange = [this] { fontChanged(); };
 }
 
 TControl::~TControl()
@@ -139,7 +139,7 @@ void TControl::SetColor(TColor value)
 {
     color_ = value;
     parentColor_ = false;
-    showColor();
+    applyColor();
 }
 
 void TControl::SetParentColor(bool value)
@@ -206,7 +206,7 @@ const std::vector<TControl*>& TControl::childControls() const
     return container != nullptr ? container->controls_ : none;
 }
 
-void TControl::showColor()
+void TControl::applyColor()
 {
     ShowColor(qtColor(color_));
     for (TControl* child : childControls()) {
@@ -220,7 +220,7 @@ void TControl::parentColorChanged()
     if (parent_ == nullptr)
         return;
     color_ = parent_->color_;
-    showColor();
+    applyColor();
 }
 
 void TControl::takeParentFont()
@@ -229,7 +229,7 @@ void TControl::takeParentFont()
         return;
     // The copy's change notice is held back: the font is shown once, below, as the parent's.
     takingParentFont_ = true;
-    font_->Assign(*parent_->font_);
+    font_.Assign(parent_->font_);
     takingParentFont_ = false;
     showFont();
 }
@@ -245,9 +245,9 @@ void TControl::fontChanged()
 void TControl::showFont()
 {
     // A font of the control's own is set on its widget; a parent's font reaches it through Qt.
-    widget_->setFont(parentFont_ ? QFont() : qtFont(*font_));
+    widget_->setFont(parentFont_ ? QFont() : qtFont(font_));
     QPalette palette = widget_->palette();
-    const QColor text = qtColor(font_->GetColor());
+    const QColor text = qtColor(font_.GetColor());
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
     widget_->setPalette(palette);

@@ -8,6 +8,7 @@
 #include "ui/qt_conversions.h"
 
 namespace ui {
+namespace {
 
 class PanelFrame final : public ControlWidget<QFrame> {
 public:
@@ -36,15 +37,14 @@ private:
     QString caption_;
 };
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this))
-{
-    frame_ = static_cast<PanelFrame*>(Widget());
-}
+}  // namespace
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this)) {}
 
 void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
-    frame_->setCaption(QString::fromStdString(value));
+    widgetAs<PanelFrame>()->setCaption(QString::fromStdString(value));
 }
 
 void TPanel::SetParentBackground(bool value)
@@ -55,10 +55,11 @@ void TPanel::SetParentBackground(bool value)
 
 void TPanel::ShowColor(const QColor& color)
 {
-    QPalette palette = frame_->palette();
+    auto* frame = widgetAs<PanelFrame>();
+    QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, color);
-    frame_->setPalette(palette);
-    frame_->setAutoFillBackground(!parentBackground_);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(!parentBackground_);
 }
 
 const ClassInfo& TPanel::classInfo()

@@ -66,13 +66,6 @@ public:
     TChartAxisTitle* const Title{&title_};
 
 private:
-    template <class T>
-    void update(T& field, T value)
-    {
-        field = value;
-        changed_();
-    }
-
     ChangeNotice changed_;
     TChartPen axis_;
     TChartPen grid_;

@@ -4,8 +4,6 @@
 
 #include "ui/control.h"
 
-class QPushButton;
-
 namespace ui {
 
 class TButton : public TWinControl {
@@ -21,7 +19,6 @@ protected:
     void ShowColor(const QColor& color) override;
 
 private:
-    QPushButton* button_;
     std::string caption_;
 };
 

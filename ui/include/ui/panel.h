@@ -6,8 +6,6 @@
 
 namespace ui {
 
-class PanelFrame;
-
 // A raised panel with a centred caption.
 class TPanel : public TWinControl {
 public:
@@ -27,7 +25,6 @@ protected:
     void ShowColor(const QColor& color) override;
 
 private:
-    PanelFrame* frame_;
     std::string caption_;
     bool parentBackground_ = true;
 };
