@@ -76,14 +76,11 @@ class Running:
         return int(values["X"]), int(values["Y"])
 
     def close(self):
-        # Qt can miss a close request that comes right after the window is mapped, so ask again.
-        for _ in range(40):
-            subprocess.run([self.xprobe, "close", self.window], check=True, env=self.env)
-            try:
-                return self.process.wait(timeout=0.5)
-            except subprocess.TimeoutExpired:
-                pass
-        raise RuntimeError("the window did not close")
+        subprocess.run([self.xprobe, "close", self.window], check=True, env=self.env)
+        try:
+            return self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise RuntimeError("the window did not close within 10 s of the close request") from None
 
 
 def startup(programs, tools):

@@ -112,7 +112,14 @@ int close(xcb_connection_t* connection, xcb_window_t window)
     message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // A request flushed just before the disconnect can be dropped unread when the server sees the
+    // hang-up first; a reply proves that the server has read everything sent before it.
+    Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (!focus) {
+        std::fprintf(stderr, "xprobe: the X server did not answer after the close request\n");
+        return 1;
+    }
     return 0;
 }
 
