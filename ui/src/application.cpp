@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "exception_report.h"
+#include "toolkit_start.h"
 #include "winapi/message_retrieval.h"
 
 namespace ui {
@@ -47,7 +48,7 @@ void TApplication::Initialize()
     // Qt takes the application's name from the program's path; the program has no command line.
     programPath_ = executablePath();
     arguments_ = {programPath_.data(), nullptr};
-    qt_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    qt_ = startToolkit(argumentCount_, arguments_);
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     // Closing the main form ends the program; other windows closing do not.
     QGuiApplication::setQuitOnLastWindowClosed(false);
