@@ -10,7 +10,9 @@
 #include "chart/layout.h"
 #include "chart/palette.h"
 #include "change_setting.h"
+#include "chart_accessible.h"
 #include "chart_painter.h"
+#include "ui/accessibility.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 
@@ -39,11 +41,17 @@ TChart::TChart(ui::TComponent* AOwner)
     : ui::TWinControl(AOwner, new ChartView(*this)), title_(repaint()), legend_(repaint()), backWall_(repaint()),
       leftAxis_(repaint()), bottomAxis_(repaint()), rightAxis_(repaint()), topAxis_(repaint()), depthAxis_(repaint())
 {
+    ui::describeAccessibleAs(*Widget(), [this](QWidget& view) {
+        accessible_ = new ChartAccessible(*this, view);
+        return accessible_;
+    });
     title_.Text->Add("TChart");
 }
 
 TChart::~TChart()
 {
+    if (accessible_ != nullptr)
+        accessible_->chartGone();
     for (TBarSeries* series : series_)
         series->chart_ = nullptr;
 }
@@ -66,6 +74,8 @@ void TChart::Invalidate()
     // The window may already have gone with its parent's.
     if (QWidget* widget = Widget())
         widget->update();
+    if (accessible_ != nullptr)
+        accessible_->update();
 }
 
 bool TChart::AdoptChild(ui::TComponent& child)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <QPointer>
@@ -15,16 +17,19 @@ using namespace winapi;
 
 namespace {
 
-// A child window that counts the mouse input reaching it.
+// A window that counts the mouse and key input reaching it.
 class CountingWidget : public QWidget {
 public:
     using QWidget::QWidget;
     int mouseEvents = 0;
+    int keyEvents = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ++mouseEvents; }
     void mouseMoveEvent(QMouseEvent*) override { ++mouseEvents; }
     void mouseReleaseEvent(QMouseEvent*) override { ++mouseEvents; }
+    void keyPressEvent(QKeyEvent*) override { ++keyEvents; }
+    void keyReleaseEvent(QKeyEvent*) override { ++keyEvents; }
 };
 
 std::vector<UINT> hookedReleases;
@@ -37,8 +42,9 @@ LRESULT recordReleases(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// Public, so that the tables of cases below can drive it.
 class MoveLoopTest : public testing::Test {
-protected:
+public:
     static constexpr QPoint start{50, 50};
     static constexpr QPoint grip{60, 60};  // where the child is pressed, in the parent
 
@@ -47,7 +53,9 @@ protected:
         parent.resize(300, 200);
         child = new CountingWidget(&parent);
         child->setGeometry(QRect(start, QSize(40, 40)));
+        child->setFocusPolicy(Qt::StrongFocus);
         parent.show();
+        child->setFocus();
         hookedReleases.clear();
         hook = SetWindowsHookExW(WH_GETMESSAGE, recordReleases, nullptr, GetCurrentThreadId());
     }
@@ -72,8 +80,9 @@ protected:
         input.postMouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
 
-    QWidget parent;
+    CountingWidget parent;
     QPointer<CountingWidget> child;
+    std::unique_ptr<QWidget> otherGrabber;
     SyntheticInput input{parent};
     HHOOK hook = nullptr;
 };
@@ -99,24 +108,6 @@ TEST_F(MoveLoopTest, PointerIsHeldInsideTheParent)
     EXPECT_EQ(child->pos(), start + QPoint(299, 0) - grip);
 }
 
-TEST_F(MoveLoopTest, EnterEndsTheMoveWhereTheWindowIs)
-{
-    move(grip + QPoint(10, 10));
-    input.postKey(Qt::Key_Return);
-    move(grip + QPoint(40, 40));  // after the loop: not followed
-    pressAndMove();
-    EXPECT_EQ(child->pos(), start + QPoint(10, 10));
-    EXPECT_TRUE(hookedReleases.empty());
-}
-
-TEST_F(MoveLoopTest, EscapePutsTheWindowBack)
-{
-    move(grip + QPoint(10, 10));
-    input.postKey(Qt::Key_Escape);
-    pressAndMove();
-    EXPECT_EQ(child->pos(), start);
-}
-
 TEST_F(MoveLoopTest, OnlyALeftReleaseEndsIt)
 {
     move(grip + QPoint(10, 10), Qt::LeftButton | Qt::RightButton);
@@ -140,33 +131,101 @@ TEST_F(MoveLoopTest, StartedByAnotherButtonItFollowsUntilTheNextLeftRelease)
     EXPECT_EQ(child->pos(), start + QPoint(22, 12));
 }
 
-TEST_F(MoveLoopTest, HidingTheTopLevelWindowEndsItAtTheCurrentPlace)
+// Every way a move ends, each after the same first step; what comes after the end is not followed.
+struct EndCase {
+    const char* name;
+    std::function<void(MoveLoopTest&)> end;
+    enum { Keeps, Restores, Destroys } outcome;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out)
 {
-    move(grip + QPoint(10, 10));
-    input.postCall([this] { parent.hide(); });
-    move(grip + QPoint(40, 40));
-    pressAndMove();
-    EXPECT_EQ(child->pos(), start + QPoint(10, 10));
+    *out << c.name;
 }
 
-TEST_F(MoveLoopTest, LosingThePointerGrabEndsIt)
+class MoveLoopEnd : public MoveLoopTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(MoveLoopEnd, LeavesTheWindowWhereTheCaseSays)
 {
-    QWidget other(&parent);
-    move(grip + QPoint(10, 10));
-    input.postCall([&] { other.grabMouse(); });
+    const QPoint step(10, 10);
+    move(grip + step);
+    GetParam().end(*this);
     move(grip + QPoint(40, 40));
     pressAndMove();
-    other.releaseMouse();
-    EXPECT_EQ(child->pos(), start + QPoint(10, 10));
+    switch (GetParam().outcome) {
+    case EndCase::Keeps: EXPECT_EQ(child->pos(), start + step); break;
+    case EndCase::Restores: EXPECT_EQ(child->pos(), start); break;
+    case EndCase::Destroys: EXPECT_TRUE(child.isNull()); break;
+    }
+    if (otherGrabber)
+        otherGrabber->releaseMouse();
 }
 
-TEST_F(MoveLoopTest, DestroyingTheWindowEndsIt)
+INSTANTIATE_TEST_SUITE_P(Table, MoveLoopEnd, testing::Values(
+    EndCase{"LeftRelease", [](MoveLoopTest& t) { t.release(MoveLoopTest::grip + QPoint(10, 10)); }, EndCase::Keeps},
+    EndCase{"Enter", [](MoveLoopTest& t) { t.input.postKey(Qt::Key_Return); }, EndCase::Keeps},
+    EndCase{"KeypadEnter", [](MoveLoopTest& t) { t.input.postKey(Qt::Key_Enter); }, EndCase::Keeps},
+    EndCase{"Escape", [](MoveLoopTest& t) { t.input.postKey(Qt::Key_Escape); }, EndCase::Restores},
+    EndCase{"HidingTheTopLevelWindow", [](MoveLoopTest& t) { t.input.postCall([&t] { t.parent.hide(); }); },
+            EndCase::Keeps},
+    EndCase{"LosingThePointerGrab",
+            [](MoveLoopTest& t) {
+                t.otherGrabber = std::make_unique<QWidget>(&t.parent);
+                t.input.postCall([&t] { t.otherGrabber->grabMouse(); });
+            },
+            EndCase::Keeps},
+    EndCase{"DestroyingTheWindow", [](MoveLoopTest& t) { t.input.postCall([&t] { delete t.child.data(); }); },
+            EndCase::Destroys}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+// Arrow keys move the window by 8 pixels a press, from wherever the pointer has put it, held
+// inside the parent like the pointer; the key that ends the move decides whether it stays.
+struct ArrowCase {
+    const char* name;
+    QPoint pointerFirst;  // where the pointer goes before the keys, from the grip
+    std::vector<int> keys;
+    QPoint expected;  // the window's offset from its start when the move has ended
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* out)
 {
-    move(grip + QPoint(10, 10));
-    input.postCall([this] { delete child.data(); });
-    move(grip + QPoint(40, 40));
-    pressAndMove();
-    EXPECT_TRUE(child.isNull());
+    *out << c.name;
 }
+
+// keys, the same key count times over, then ending.
+std::vector<int> pressed(int key, int count, int ending)
+{
+    std::vector<int> keys(static_cast<std::size_t>(count), key);
+    keys.push_back(ending);
+    return keys;
+}
+
+class MoveLoopArrows : public MoveLoopTest, public testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(MoveLoopArrows, StepTheWindow)
+{
+    const ArrowCase& param = GetParam();
+    move(grip + param.pointerFirst);
+    for (const int key : param.keys)
+        input.postKey(key);
+    pressAndMove();
+    EXPECT_EQ(child->pos(), start + param.expected);
+    EXPECT_EQ(child->keyEvents + parent.keyEvents, 0);  // every key was the loop's
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MoveLoopArrows, testing::Values(
+    ArrowCase{"RightThenEnter", {}, {Qt::Key_Right, Qt::Key_Return}, {8, 0}},
+    ArrowCase{"EachDirection", {}, {Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Return},
+              {-16, -8}},
+    ArrowCase{"AfterThePointerMoved", {10, 5}, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, {18, 13}},
+    // The grip is 60 from the parent's top: eight presses up stop at its edge, 60 up.
+    ArrowCase{"HeldAtTheTopEdge", {}, pressed(Qt::Key_Up, 8, Qt::Key_Return), {0, -60}},
+    // The grip may go as far as x 299, 239 to the right.
+    ArrowCase{"HeldAtTheRightEdge", {}, pressed(Qt::Key_Right, 40, Qt::Key_Return),
+              {239, 0}},
+    ArrowCase{"EscapeAfterArrowsPutsItBack", {10, 10}, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, {0, 0}},
+    ArrowCase{"OtherKeysAreSwallowed", {}, {Qt::Key_Right, Qt::Key_A, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Right,
+              Qt::Key_Return}, {16, 0}}),
+    [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

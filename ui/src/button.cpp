@@ -13,6 +13,7 @@ void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
     widgetAs<QPushButton>()->setText(QString::fromStdString(value));
+    CaptionChanged();
 }
 
 // A button's face belongs to the style.

@@ -61,6 +61,12 @@ TControl::~TControl()
     delete widget_.data();
 }
 
+void TControl::SetName(const std::string& name)
+{
+    TComponent::SetName(name);
+    CaptionChanged();
+}
+
 winapi::HWND TControl::Handle() const
 {
     return winapi::handleOf(widget_);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "exception_report.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
@@ -73,6 +74,7 @@ TForm::TForm(TComponent* AOwner)
 {
     SetParentFont(false);
     window().setWindowFlags(windowFlagsFor(borderIcons_));
+    describeAccessibleAs(window(), QAccessible::Window);
 }
 
 TForm::~TForm() = default;
@@ -86,6 +88,7 @@ void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
     window().setWindowTitle(QString::fromStdString(value));
+    CaptionChanged();
 }
 
 int TForm::GetClientWidth() const

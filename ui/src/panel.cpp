@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "ui/accessibility.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
@@ -39,12 +40,16 @@ private:
 
 }  // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this)) {}
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this))
+{
+    describeAccessibleAs(*Widget(), QAccessible::Pane);
+}
 
 void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
     widgetAs<PanelFrame>()->setCaption(QString::fromStdString(value));
+    CaptionChanged();
 }
 
 void TPanel::SetParentBackground(bool value)

@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+#include "ui/accessibility.h"
 #include "ui/control_widget.h"
 #include "ui/class_info.h"
 
@@ -10,6 +11,8 @@ namespace ui {
 TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QScrollArea>(*this))
 {
     widgetAs<QScrollArea>()->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // Qt's accessibility bridge has no scroll-pane role; a pane is the nearest it offers.
+    describeAccessibleAs(*Widget(), QAccessible::Pane);
 }
 
 void TScrollBox::ShowColor(const QColor& color)

@@ -76,10 +76,10 @@ WPARAM virtualKeyOf(int key)
     case Qt::Key_Alt: return 0x12;
     case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Space: return 0x20;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
     default: return 0;
     }
 }

@@ -1,9 +1,12 @@
 #include "move_loop.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,12 +15,38 @@
 #include "winapi/message_retrieval.h"
 
 namespace winapi {
+namespace {
 
-MoveLoop::MoveLoop(QWidget& window)
+// How far one press of an arrow key moves the window, as a window system's keyboard move does.
+constexpr int arrowStep = 8;
+
+std::optional<QPoint> arrowOffset(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN)
+        return std::nullopt;
+    switch (msg.wParam) {
+    case VK_LEFT: return QPoint(-arrowStep, 0);
+    case VK_RIGHT: return QPoint(arrowStep, 0);
+    case VK_UP: return QPoint(0, -arrowStep);
+    case VK_DOWN: return QPoint(0, arrowStep);
+    default: return std::nullopt;
+    }
+}
+
+// Only X11 lets a client move the pointer; elsewhere the window moves alone.
+bool canMovePointer()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+}  // namespace
+
+MoveLoop::MoveLoop(QWidget& window, POINT startPointer)
     : window_(&window),
       topLevel_(window.window()),
       startPosition_(window.pos()),
-      startPointer_(lastMessagePoint().x, lastMessagePoint().y)
+      startPointer_(startPointer.x, startPointer.y),
+      pointer_(startPointer_)
 {
 }
 
@@ -48,8 +77,10 @@ void MoveLoop::take(const MSG& msg)
     if (QWidget::mouseGrabber() != window_)
         return finish(Outcome::Keep);
     if (isMouseMessage(msg.message))
-        follow(msg.pt);
-    if (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN))
+        follow(QPoint(msg.pt.x, msg.pt.y));
+    if (const std::optional<QPoint> offset = arrowOffset(msg))
+        step(*offset);
+    else if (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN))
         finish(Outcome::Keep);
     else if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)
         finish(Outcome::Restore);
@@ -69,12 +100,17 @@ bool MoveLoop::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-void MoveLoop::follow(POINT pointer)
+void MoveLoop::follow(QPoint pointer)
 {
-    const QRect bounds = pointerBounds();
-    const QPoint held(std::clamp<int>(pointer.x, bounds.left(), bounds.right()),
-                      std::clamp<int>(pointer.y, bounds.top(), bounds.bottom()));
-    window_->move(startPosition_ + held - startPointer_);
+    pointer_ = held(pointer);
+    window_->move(startPosition_ + pointer_ - startPointer_);
+}
+
+void MoveLoop::step(QPoint offset)
+{
+    follow(pointer_ + offset);
+    if (canMovePointer())
+        QCursor::setPos(window_->screen(), pointer_);
 }
 
 void MoveLoop::finish(Outcome outcome)
@@ -85,11 +121,13 @@ void MoveLoop::finish(Outcome outcome)
 }
 
 // The pointer is held inside the parent's client area, or the screen for a top-level window.
-QRect MoveLoop::pointerBounds() const
+QPoint MoveLoop::held(QPoint pointer) const
 {
-    if (const QWidget* parent = window_->parentWidget())
-        return {parent->mapToGlobal(QPoint(0, 0)), parent->size()};
-    return window_->screen()->geometry();
+    const QWidget* parent = window_->parentWidget();
+    const QRect bounds = parent != nullptr ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size())
+                                           : window_->screen()->geometry();
+    return {std::clamp(pointer.x(), bounds.left(), bounds.right()),
+            std::clamp(pointer.y(), bounds.top(), bounds.bottom())};
 }
 
 }  // namespace winapi

@@ -14,11 +14,13 @@ namespace winapi {
 
 class MoveLoop final : public QObject, public ModalInput {
 public:
-    explicit MoveLoop(QWidget& window);
+    // startPointer is where the pointer was, in screen coordinates, when the move was asked for.
+    MoveLoop(QWidget& window, POINT startPointer);
 
     // Returns when the move has ended: on a left-button release or Enter (the window stays where
     // it is), on Escape (it goes back), or when the pointer grab, the top-level window's
-    // activation or the window itself is lost, or the application quits.
+    // activation or the window itself is lost, or the application quits. Each arrow key moves
+    // the window, and the pointer with it, by one step.
     void run();
 
     void take(const MSG& msg) override;
@@ -27,14 +29,16 @@ public:
 private:
     enum class Outcome { Keep, Restore };
 
-    void follow(POINT pointer);
+    void follow(QPoint pointer);
+    void step(QPoint offset);
     void finish(Outcome outcome);
-    QRect pointerBounds() const;
+    QPoint held(QPoint pointer) const;
 
     QPointer<QWidget> window_;
     QPointer<QWidget> topLevel_;
     QPoint startPosition_;
     QPoint startPointer_;
+    QPoint pointer_;  // where the window is held by, inside the pointer's bounds
     QEventLoop loop_;
 };
 

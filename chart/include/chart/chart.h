@@ -11,6 +11,8 @@
 
 namespace chart {
 
+class ChartAccessible;
+
 // A chart control: a title above a plot of bar series on a left and a bottom axis, drawn flat.
 // The right, top and depth axes only hold their settings, as no series is drawn on them.
 // Presses on it reach its OnMouseDown like any control's.
@@ -54,6 +56,7 @@ protected:
 
 private:
     friend class TBarSeries;
+    friend class ChartAccessible;  // tells the chart when it goes before the chart does
     ChangeNotice repaint();
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
@@ -67,6 +70,7 @@ private:
     TChartAxis topAxis_;
     TChartAxis depthAxis_;
     std::vector<TBarSeries*> series_;
+    ChartAccessible* accessible_ = nullptr;  // made once assistive technology first looks
     int colorPaletteIndex_ = 0;
     bool view3D_ = true;
 };

@@ -22,7 +22,7 @@ public:
     static const ClassInfo& classInfo();
 
     const std::string& GetName() const { return name_; }
-    void SetName(const std::string& name) { name_ = name; }
+    virtual void SetName(const std::string& name) { name_ = name; }
     Property<TComponent, std::string, &TComponent::GetName, &TComponent::SetName> Name{this};
 
     TComponent* Owner() const { return owner_; }

@@ -66,6 +66,10 @@ public:
     // Fired after the control's own handling of a mouse press anywhere on it.
     TMouseEvent OnMouseDown;
 
+    void SetName(const std::string& name) override;
+    // What assistive technology calls the control: its caption, or else its component name.
+    std::string AccessibleName() const;
+
     // Sends a message to the control's own message handling and returns its result.
     winapi::LRESULT Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
 
@@ -90,6 +94,10 @@ protected:
     // Shows the control's colour; the default paints the widget's background with it.
     virtual void ShowColor(const QColor& color);
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The caption the control shows, empty if it shows none; a control with one calls
+    // CaptionChanged whenever it changes.
+    virtual std::string CaptionText() const { return {}; }
+    void CaptionChanged();
 
 private:
     friend class TWinControl;

@@ -66,6 +66,7 @@ public:
     void BeforeDestruction() override;
 
 protected:
+    std::string CaptionText() const override { return caption_; }
     // Reads the form's description into this form; see readFormDescription.
     void ReadDescription(std::string_view description, const FormBindings& bindings);
 

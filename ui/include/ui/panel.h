@@ -23,6 +23,7 @@ public:
 
 protected:
     void ShowColor(const QColor& color) override;
+    std::string CaptionText() const override { return caption_; }
 
 private:
     std::string caption_;

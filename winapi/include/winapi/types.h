@@ -82,6 +82,10 @@ inline constexpr WPARAM MK_XBUTTON2 = 0x0040;
 // Virtual keys.
 inline constexpr WPARAM VK_RETURN = 0x0D;
 inline constexpr WPARAM VK_ESCAPE = 0x1B;
+inline constexpr WPARAM VK_LEFT = 0x25;
+inline constexpr WPARAM VK_UP = 0x26;
+inline constexpr WPARAM VK_RIGHT = 0x27;
+inline constexpr WPARAM VK_DOWN = 0x28;
 
 constexpr LPARAM MAKELPARAM(int low, int high)
 {

@@ -1,0 +1,60 @@
+#pragma once
+// The chart as assistive technology sees it: a chart named by its title, described by its data
+// in one line, with one child per point in the order the bars are drawn.
+
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QString>
+
+namespace chart {
+
+class TChart;
+class ChartPointAccessible;
+
+class ChartAccessible final : public QAccessibleWidget {
+public:
+    ChartAccessible(TChart& chart, QWidget& view);
+    ~ChartAccessible() override;
+
+    // Tells assistive technology what changed since it last looked: the title, points that
+    // came or went, new labels and values.
+    void update();
+    // The chart is being destroyed; from now on this describes nothing.
+    void chartGone();
+
+    bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    // Where point index is drawn, in screen coordinates.
+    QRect pointRect(int index) const;
+    // The bounds of the values the chart shows.
+    double scaleMinimum() const;
+    double scaleMaximum() const;
+
+private:
+    struct Point {
+        QString label;
+        double value = 0.0;
+        bool operator==(const Point&) const = default;
+    };
+
+    std::vector<Point> currentPoints() const;
+    QString title() const;
+    QString description() const;
+    void addPoint(const Point& point);
+    void removeLastPoint();
+
+    TChart* chart_;
+    QString shownTitle_;
+    QString shownDescription_;
+    std::vector<ChartPointAccessible*> points_;
+    std::vector<QAccessible::Id> pointIds_;
+};
+
+}  // namespace chart
