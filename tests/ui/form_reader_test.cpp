@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "expected a whole number, found the string 'ten'"},
         BadDescription{"number out of range", panelWith("Left = 99999999999"), 3, 12, "expected a whole number"},
         BadDescription{"number beyond 64 bits", panelWith("Left = 99999999999999999999"), 3, 12, "too large"},
+        BadDescription{"fraction beyond a double", panelWith("Left = 1.5e400"), 3, 12, "1.5e400 is out of the range"},
+        BadDescription{"fraction too close to 0", panelWith("Left = 1.5e-400"), 3, 12, "1.5e-400 is out of the range"},
         BadDescription{"bad number", panelWith("Left = 12ab"), 3, 12, "bad number '12ab'"},
         BadDescription{"bad hexadecimal", panelWith("Left = $"), 3, 12, "bad number '$'"},
         BadDescription{"bad exponent", panelWith("Left = 1e"), 3, 12, "expected digits of the exponent"},
