@@ -1,5 +1,6 @@
 #include "chart/axis.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +18,20 @@ std::string numberText(double value)
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+void requireFinite(const char* what, double value)
+{
+    if (!std::isfinite(value))
+        throw std::invalid_argument(std::string("the axis ") + what + " " + numberText(value) + " is not a finite number");
+}
+
+// The layout divides by the range: one that a double cannot hold cannot be drawn.
+void requireDrawableRange(double minimum, double maximum)
+{
+    if (!std::isfinite(maximum - minimum))
+        throw std::invalid_argument("the axis range from " + numberText(minimum) + " to " + numberText(maximum) +
+                                    " is too wide to draw");
 }
 
 }  // namespace
@@ -62,22 +77,27 @@ void TChartAxis::SetAutomaticMaximum(bool value)
 
 void TChartAxis::SetMinimum(double value)
 {
+    requireFinite("minimum", value);
     if (value > maximum_)
         throw std::invalid_argument("the axis minimum " + numberText(value) + " is above its maximum " +
                                     numberText(maximum_));
+    requireDrawableRange(value, maximum_);
     changeSetting(minimum_, value, changed_);
 }
 
 void TChartAxis::SetMaximum(double value)
 {
+    requireFinite("maximum", value);
     if (value < minimum_)
         throw std::invalid_argument("the axis maximum " + numberText(value) + " is below its minimum " +
                                     numberText(minimum_));
+    requireDrawableRange(minimum_, value);
     changeSetting(maximum_, value, changed_);
 }
 
 void TChartAxis::SetIncrement(double value)
 {
+    requireFinite("increment", value);
     if (value < 0)
         throw std::invalid_argument("the axis increment " + numberText(value) + " is negative");
     changeSetting(increment_, value, changed_);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ TEST(ChartAxis, StartsWithTheUsualTickSettings)
     EXPECT_EQ(axis.Minimum, 0.0);
 }
 
-TEST(ChartAxis, RefusesCrossingBoundsAndANegativeIncrementAndKeepsItsValues)
+TEST(ChartAxis, RefusesCrossingBoundsANegativeIncrementAndWhatCannotBeDrawnAndKeepsItsValues)
 {
     TChartAxis axis([] {});
     axis.Maximum = 50.0;
@@ -54,9 +55,20 @@ TEST(ChartAxis, RefusesCrossingBoundsAndANegativeIncrementAndKeepsItsValues)
     refuses([&] { axis.Maximum = 9.5; }, "the axis maximum 9.5 is below its minimum 10");
     refuses([&] { axis.Minimum = 60.0; }, "the axis minimum 60 is above its maximum 50");
     refuses([&] { axis.Increment = -1.0; }, "the axis increment -1 is negative");
+    refuses([&] { axis.Increment = std::numeric_limits<double>::infinity(); },
+            "the axis increment inf is not a finite number");
+    refuses([&] { axis.Minimum = std::numeric_limits<double>::quiet_NaN(); }, "the axis minimum nan is not a finite number");
+    refuses([&] { axis.Maximum = -std::numeric_limits<double>::infinity(); },
+            "the axis maximum -inf is not a finite number");
     EXPECT_EQ(axis.Minimum, 10.0);
     EXPECT_EQ(axis.Maximum, 50.0);
     EXPECT_EQ(axis.Increment, 5.0);
+    axis.Maximum = 1e308;
+    axis.Minimum = -7e307;
+    refuses([&] { axis.Minimum = -1e308; }, "the axis range from -1e+308 to 1e+308 is too wide to draw");
+    EXPECT_EQ(axis.Minimum, -7e307);
+    axis.Maximum = 50.0;
+    axis.Minimum = 10.0;
     axis.Maximum = 10.0;
     EXPECT_EQ(axis.Maximum, 10.0);
 }
@@ -190,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadSetting{"LeftAxis.Maximum = -5", "SeriesColor = 0", 3, "the axis maximum -5 is below its minimum 0"},
         BadSetting{"LeftAxis.Increment = -2.5", "SeriesColor = 0", 3, "the axis increment -2.5 is negative"},
+        BadSetting{"LeftAxis.Minimum = -1.0e308 LeftAxis.Maximum = 1.0e308", "SeriesColor = 0", 3,
+                   "the axis range from -1e+308 to 1e+308 is too wide to draw"},
         BadSetting{"LeftAxis.Colour = clRed", "SeriesColor = 0", 3, "TChartAxis has no property 'Colour'"},
         BadSetting{"Legend.Visible = False", "Marks.Shown = False", 5, "TSeriesMarks has no property 'Shown'"},
         BadSetting{"ColorPaletteIndex = 99", "SeriesColor = 0", 3, "there is no colour palette number 99"},

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "exception_report.h"
+#include "geometry_limits.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
 #include "winapi/window.h"
@@ -98,7 +99,7 @@ int TControl::GetLeft() const
 
 void TControl::SetLeft(int value)
 {
-    widget_->move(value, widget_->y());
+    widget_->move(checkedPosition("left edge", value), widget_->y());
 }
 
 int TControl::GetTop() const
@@ -108,7 +109,7 @@ int TControl::GetTop() const
 
 void TControl::SetTop(int value)
 {
-    widget_->move(widget_->x(), value);
+    widget_->move(widget_->x(), checkedPosition("top edge", value));
 }
 
 int TControl::GetWidth() const
@@ -118,7 +119,7 @@ int TControl::GetWidth() const
 
 void TControl::SetWidth(int value)
 {
-    widget_->resize(value, widget_->height());
+    widget_->resize(checkedSize("width", value), widget_->height());
 }
 
 int TControl::GetHeight() const
@@ -128,7 +129,7 @@ int TControl::GetHeight() const
 
 void TControl::SetHeight(int value)
 {
-    widget_->resize(widget_->width(), value);
+    widget_->resize(widget_->width(), checkedSize("height", value));
 }
 
 void TControl::SetCursor(TCursor value)

@@ -9,6 +9,7 @@
 
 #include "exception_report.h"
 #include "ui/accessibility.h"
+#include "geometry_limits.h"
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
@@ -98,7 +99,7 @@ int TForm::GetClientWidth() const
 
 void TForm::SetClientWidth(int value)
 {
-    window().resize(value, window().height());
+    window().resize(checkedSize("client width", value), window().height());
 }
 
 int TForm::GetClientHeight() const
@@ -108,7 +109,7 @@ int TForm::GetClientHeight() const
 
 void TForm::SetClientHeight(int value)
 {
-    window().resize(window().width(), value);
+    window().resize(window().width(), checkedSize("client height", value));
 }
 
 void TForm::SetBorderIcons(TBorderIcons value)
