@@ -7,7 +7,10 @@
 
 namespace ui {
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this)) {}
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this))
+{
+    SetTabStop(true);
+}
 
 void TButton::SetCaption(const std::string& value)
 {

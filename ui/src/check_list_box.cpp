@@ -32,6 +32,7 @@ TCheckListBox::TCheckListBox(TComponent* AOwner)
 {
     // The list owns its style: the list outlives this control's members, so a member would go too soon.
     auto* list = widgetAs<QListWidget>();
+    SetTabStop(true);
     style_ = new CheckBoxFitStyle;
     style_->setParent(list);
     list->setStyle(style_);

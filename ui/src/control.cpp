@@ -51,6 +51,7 @@ TShiftState shiftStateOf(const QMouseEvent& event)
 TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget)
 {
     font_.OnChange = [this] { fontChanged(); };
+    SetTabStop(tabStop_);
 }
 
 TControl::~TControl()
@@ -170,6 +171,12 @@ void TControl::SetTabOrder(int value)
         parent_->insertControl(*this);
 }
 
+void TControl::SetTabStop(bool value)
+{
+    tabStop_ = value;
+    widget_->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 winapi::LRESULT TControl::Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam)
 {
     return WndProc(Msg, WParam, LParam);
@@ -276,6 +283,7 @@ const ClassInfo& TControl::classInfo()
         boolProperty<TControl>("ParentColor", [](TControl& c, bool v) { c.ParentColor = v; }),
         boolProperty<TControl>("ParentFont", [](TControl& c, bool v) { c.ParentFont = v; }),
         integerProperty<TControl>("TabOrder", [](TControl& c, int v) { c.TabOrder = v; }),
+        boolProperty<TControl>("TabStop", [](TControl& c, bool v) { c.TabStop = v; }),
         objectProperty<TControl, TFont>("Font", [](TControl& c) -> TFont& { return *c.Font; }),
         eventProperty<TControl, TMouseEvent>("OnMouseDown", [](TControl& c, TMouseEvent v) { c.OnMouseDown = std::move(v); }),
     }};

@@ -48,6 +48,9 @@ public:
     void SetParentFont(bool value);
     int GetTabOrder() const { return tabOrder_; }
     void SetTabOrder(int value);
+    // Whether Tab stops at the control; one that is no tab stop takes no keyboard focus.
+    bool GetTabStop() const { return tabStop_; }
+    void SetTabStop(bool value);
 
     Property<TControl, TWinControl*, &TControl::GetParent, &TControl::SetParent> Parent{this};
     Property<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
@@ -59,6 +62,7 @@ public:
     Property<TControl, bool, &TControl::GetParentColor, &TControl::SetParentColor> ParentColor{this};
     Property<TControl, bool, &TControl::GetParentFont, &TControl::SetParentFont> ParentFont{this};
     Property<TControl, int, &TControl::GetTabOrder, &TControl::SetTabOrder> TabOrder{this};
+    Property<TControl, bool, &TControl::GetTabStop, &TControl::SetTabStop> TabStop{this};
 
     // The control's own font; changing it turns ParentFont off.
     TFont* const Font{&font_};
@@ -118,6 +122,7 @@ private:
     bool parentFont_ = true;
     bool takingParentFont_ = false;
     int tabOrder_ = -1;
+    bool tabStop_ = false;
 };
 
 // A control that other controls can sit on.

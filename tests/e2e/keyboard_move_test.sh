@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Fine-tuning a move from the keyboard on a real X server: while Panel1 is held with the mouse,
+# each arrow key moves it and the pointer by 8 pixels; Escape puts it back where the move
+# started, Enter keeps it where it is.
+set -euo pipefail
+program=$1
+xprobe=$2
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x768x24
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+
+failures=0
+# eventually <expected> <command...>: the command's output once it is the expected one, or its
+# last output after 5 s.
+eventually() {
+  local expected=$1 output=
+  shift
+  for _ in $(seq 1 50); do
+    output=$("$@")
+    [ "$output" = "$expected" ] && break
+    sleep 0.1
+  done
+  echo "$output"
+}
+check() {  # check <what> <expected> <actual>
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+}
+pointer() { xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/'; }
+# Panel1 (33, 34, 161 x 63 when designed) is grey; the form's background shows where it is not.
+grey="128 128 128"
+background="210 214 205"
+panel_at() {  # panel_at <left> <top>: the colours just inside Panel1's corner and just outside it
+  echo "$("$xprobe" pixel $(($1 + 3)) $(($2 + 3)) "$window") / $("$xprobe" pixel $(($1 - 2)) $(($2 - 2)) "$window")"
+}
+
+"$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+check "Panel1 where it was designed" "$grey / $background" "$(eventually "$grey / $background" panel_at 33 34)"
+
+x=$((X + 113)); y=$((Y + 65))
+xdotool mousemove "$x" "$y" mousedown 1
+xdotool key Right key Right key Down
+check "two steps right and one down" "$grey / $background" "$(eventually "$grey / $background" panel_at 49 42)"
+check "the pointer moved with it" "$((x + 16)) $((y + 8))" "$(eventually "$((x + 16)) $((y + 8))" pointer)"
+xdotool key Escape
+check "Escape puts it back" "$grey / $background" "$(eventually "$grey / $background" panel_at 33 34)"
+xdotool mouseup 1
+
+xdotool mousemove "$x" "$y" mousedown 1
+xdotool key Up key Left key Return
+xdotool mousemove $((x + 60)) $((y + 60))  # after Enter the move is over: not followed
+xdotool mouseup 1
+check "Enter keeps it one step up and left" "$grey / $background" "$(eventually "$grey / $background" panel_at 25 26)"
+
+close_window "$xprobe" "$window" "$pid"
+wait "$pid" || failures=$((failures + 1))
+rm -rf "$runtime"
+[ "$failures" -eq 0 ]

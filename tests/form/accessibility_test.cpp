@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QImage>
+#include <QListWidget>
+
+#include "form_fixture.h"
+#include "ui/qt_conversions.h"
+
+namespace {
+
+// Known bars in place of the random ones: A 37, B 33, C 28, D 28.
+void useKnownBars(TForm1& form)
+{
+    form.Series1->Clear();
+    for (const auto& [label, height] : {std::pair{"A", 37}, {"B", 33}, {"C", 28}, {"D", 28}})
+        form.Series1->Add(height, label);
+}
+
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+std::vector<QString> childNames(const QAccessibleInterface& iface)
+{
+    std::vector<QString> names;
+    for (int index = 0; index < iface.childCount(); ++index)
+        names.push_back(iface.child(index)->text(QAccessible::Name));
+    return names;
+}
+
+// What assistive technology meets for each window of the form: role, name and its children's names.
+struct WindowCase {
+    const char* component;
+    QAccessible::Role role;
+    QString name;
+    std::vector<QString> children;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out)
+{
+    *out << c.component;
+}
+
+class AccessibleWindow : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(AccessibleWindow, HasItsRoleNameAndChildren)
+{
+    FormFixture fixture;
+    useKnownBars(*fixture.form);
+    const WindowCase& param = GetParam();
+    QWidget* widget = param.component == std::string("Form1") ? fixture.window()
+                                                                : fixture.control(param.component)->Widget();
+    const QAccessibleInterface* iface = accessibleOf(widget);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), param.role);
+    EXPECT_EQ(iface->text(QAccessible::Name), param.name);
+    EXPECT_EQ(childNames(*iface), param.children);
+    for (int index = 0; index < iface->childCount(); ++index)
+        EXPECT_EQ(iface->child(index)->parent(), iface) << "child " << index;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AccessibleWindow, testing::Values(
+    WindowCase{"Form1", QAccessible::Window, "Form1",
+               {"Panel1", "Button1", "BitBtn1", "ScrollBox1", "CheckListBox1", "棒グラフの例"}},
+    WindowCase{"Panel1", QAccessible::Pane, "Panel1", {}},
+    WindowCase{"Button1", QAccessible::PushButton, "Button1", {}},
+    WindowCase{"BitBtn1", QAccessible::PushButton, "BitBtn1", {}},
+    // Only the viewport: the scroll bars are hidden.
+    WindowCase{"ScrollBox1", QAccessible::Pane, "ScrollBox1", {""}},
+    WindowCase{"CheckListBox1", QAccessible::List, "CheckListBox1", {"AAA", "BBB", "CCC"}},
+    WindowCase{"Chart1", QAccessible::Chart, "棒グラフの例", {"A", "B", "C", "D"}}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.component); });
+
+TEST(AccessibleCheckList, ItemsAreCheckableAndSayWhetherTheyAreChecked)
+{
+    FormFixture fixture;
+    auto* list = static_cast<QListWidget*>(fixture.form->CheckListBox1->Widget());
+    list->item(1)->setCheckState(Qt::Checked);
+    const QAccessibleInterface* iface = accessibleOf(list);
+    std::vector<bool> checkable, checked;
+    for (int index = 0; index < iface->childCount(); ++index) {
+        checkable.push_back(iface->child(index)->state().checkable);
+        checked.push_back(iface->child(index)->state().checked);
+    }
+    EXPECT_EQ(checkable, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(checked, (std::vector<bool>{false, true, false}));
+}
+
+struct Point {
+    QString label;
+    double value;
+    bool operator==(const Point&) const = default;
+};
+
+void PrintTo(const Point& p, std::ostream* out)
+{
+    *out << p.label.toStdString() << " " << p.value;
+}
+
+// The chart's accessible interface follows changes of its data and title. (Qt sends accessibility
+// events only while assistive technology listens: the end-to-end test checks them on the bus.)
+struct ChartCase {
+    const char* name;
+    std::function<void(TForm1&)> change;
+    QString title;
+    QString description;
+    std::vector<Point> points;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AccessibleChart : public testing::TestWithParam<ChartCase> {};
+
+TEST_P(AccessibleChart, FollowsTheChange)
+{
+    FormFixture fixture;
+    useKnownBars(*fixture.form);
+    QAccessibleInterface* chart = accessibleOf(fixture.form->Chart1->Widget());
+    const ChartCase& param = GetParam();
+    param.change(*fixture.form);
+    EXPECT_EQ(chart->text(QAccessible::Name), param.title);
+    EXPECT_EQ(chart->text(QAccessible::Description), param.description);
+    std::vector<Point> points;
+    for (int index = 0; index < chart->childCount(); ++index) {
+        QAccessibleInterface* point = chart->child(index);
+        ASSERT_NE(point->valueInterface(), nullptr);
+        points.push_back({point->text(QAccessible::Name), point->valueInterface()->currentValue().toDouble()});
+        EXPECT_EQ(point->text(QAccessible::Value), QString::number(points.back().value));
+        EXPECT_EQ(point->parent(), chart) << "point " << index;
+    }
+    EXPECT_EQ(points, param.points);
+}
+
+const std::vector<Point> setUp{{"A", 37}, {"B", 33}, {"C", 28}, {"D", 28}};
+
+INSTANTIATE_TEST_SUITE_P(Table, AccessibleChart, testing::Values(
+    ChartCase{"Unchanged", [](TForm1&) {}, "棒グラフの例", "A 37, B 33, C 28, D 28", setUp},
+    ChartCase{"Clear", [](TForm1& f) { f.Series1->Clear(); }, "棒グラフの例", "no data", {}},
+    ChartCase{"ClearAndAdd",
+              [](TForm1& f) {
+                  f.Series1->Clear();
+                  f.Series1->Add(12.5, "X");
+              },
+              "棒グラフの例", "X 12.5", {{"X", 12.5}}},
+    ChartCase{"AddWithoutLabel", [](TForm1& f) { f.Series1->Add(4); }, "棒グラフの例",
+              "A 37, B 33, C 28, D 28, 4", {{"A", 37}, {"B", 33}, {"C", 28}, {"D", 28}, {"", 4}}},
+    // Points are drawn in the order of their X values, and told in that order.
+    ChartCase{"AddXYInTheMiddle", [](TForm1& f) { f.Series1->AddXY(1.5, 9, "M"); }, "棒グラフの例",
+              "A 37, B 33, M 9, C 28, D 28", {{"A", 37}, {"B", 33}, {"M", 9}, {"C", 28}, {"D", 28}}},
+    ChartCase{"NewTitle",
+              [](TForm1& f) {
+                  f.Chart1->Title->Text->Clear();
+                  f.Chart1->Title->Text->Add("New");
+                  f.Chart1->Title->Text->Add("title");
+              },
+              "New title", "A 37, B 33, C 28, D 28", setUp}),
+    [](const testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
+
+// Each point's place on the screen is where its bar is drawn, also after the chart has moved.
+TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
+{
+    FormFixture fixture;
+    useKnownBars(*fixture.form);
+    chart::TChart& chart = *fixture.form->Chart1;
+    const QAccessibleInterface* iface = accessibleOf(chart.Widget());
+    const QColor bar = ui::qtColor(fixture.form->Series1->SeriesColor);
+    for (const int shift : {0, 20}) {
+        chart.Left = 33 + shift;
+        EXPECT_EQ(iface->rect(), QRect(chart.Widget()->mapToGlobal(QPoint(0, 0)), chart.Widget()->size()));
+        const QImage drawn = chart.Widget()->grab().toImage();
+        for (int index = 0; index < iface->childCount(); ++index) {
+            const QRect place = iface->child(index)->rect();
+            const QPoint middle = chart.Widget()->mapFromGlobal(place.center());
+            EXPECT_TRUE(iface->rect().contains(place)) << "point " << index << " after a shift of " << shift;
+            EXPECT_EQ(drawn.pixelColor(middle), bar) << "point " << index << " after a shift of " << shift;
+            EXPECT_EQ(iface->childAt(place.center().x(), place.center().y()), iface->child(index));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+
+#include "form_fixture.h"
+
+namespace {
+
+// The form's window, active, with its first tab stop focused as the window system gives it.
+class KeyboardFocus : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.window()->activateWindow();
+        QApplication::setActiveWindow(fixture.window());
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    FormFixture fixture;
+};
+
+TEST_F(KeyboardFocus, TabWalksTheTabStopsInTabOrder)
+{
+    TForm1& form = *fixture.form;
+    const std::vector<ui::TControl*> stops{form.Button1, form.BitBtn1, form.CheckListBox1, form.Button1};
+    ASSERT_EQ(focused(), stops.front()->Widget());
+    for (std::size_t index = 1; index < stops.size(); ++index) {
+        QTest::keyClick(fixture.window(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), stops[index]->Widget()) << "after Tab number " << index;
+    }
+    QTest::keyClick(fixture.window(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), form.CheckListBox1->Widget());
+}
+
+TEST_F(KeyboardFocus, SpaceTogglesTheFocusedCheckListItem)
+{
+    auto* list = static_cast<QListWidget*>(fixture.form->CheckListBox1->Widget());
+    QTest::keyClick(fixture.window(), Qt::Key_Tab);
+    QTest::keyClick(fixture.window(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), list);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Space);
+    std::vector<Qt::CheckState> states;
+    for (int row = 0; row < list->count(); ++row)
+        states.push_back(list->item(row)->checkState());
+    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+}
+
+// The focused control looks different from how it looks without the focus.
+TEST_F(KeyboardFocus, TheFocusShows)
+{
+    TForm1& form = *fixture.form;
+    for (ui::TControl* control : std::vector<ui::TControl*>{form.BitBtn1, form.CheckListBox1}) {
+        QWidget* widget = control->Widget();
+        const QImage before = widget->grab().toImage();
+        while (focused() != widget)
+            QTest::keyClick(fixture.window(), Qt::Key_Tab);
+        EXPECT_NE(widget->grab().toImage(), before) << control->GetName();
+    }
+}
+
+}  // namespace
