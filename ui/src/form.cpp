@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
+#include "winapi/window_frame.h"
 
 namespace ui {
 namespace {
@@ -161,10 +162,12 @@ void TForm::placeOnFirstShow()
         return;
     const QRect area = onMainForm ? mainForm->window_->frameGeometry() : screen->geometry();
     const QRect desktop = screen->availableGeometry();
-    const QSize frame = window_->frameGeometry().size();
+    const QMargins margins = winapi::expectedFrameMargins(*window_);
+    const QSize frame = window_->size().grownBy(margins);
     const int left = std::max(desktop.left(), area.left() + (area.width() - frame.width()) / 2);
     const int top = std::max(desktop.top(), area.top() + (area.height() - frame.height()) / 2);
-    window_->move(left, top);
+    // Placed by its client area: the toolkit does not know the frame before the first show.
+    window_->setGeometry(QRect(QPoint(left + margins.left(), top + margins.top()), window_->size()));
 }
 
 void TForm::closed()
