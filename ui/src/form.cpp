@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
+#include "winapi/outside_destruction.h"
 #include "winapi/window_frame.h"
 
 namespace ui {
@@ -117,8 +118,11 @@ void TForm::SetBorderIcons(TBorderIcons value)
 
 void TForm::Show()
 {
-    if (!shown_)
+    if (!shown_) {
         placeOnFirstShow();
+        // A window another program destroys is as good as closed.
+        winapi::watchOutsideDestruction(*window_, [this] { closed(); });
+    }
     shown_ = true;
     window_->show();
 }
