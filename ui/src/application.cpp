@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "exception_report.h"
+#include "toolkit_shutdown.h"
 #include "toolkit_start.h"
 #include "winapi/message_retrieval.h"
 
@@ -75,7 +76,7 @@ void TApplication::Finalize()
 {
     DestroyComponents();
     mainForm_ = nullptr;
-    qt_.reset();
+    shutDownToolkit(qt_);
 }
 
 void TApplication::ShowException(const std::exception& error)

@@ -13,6 +13,8 @@
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
+#include "winapi/outside_destruction.h"
+#include "winapi/window_frame.h"
 
 namespace ui {
 namespace {
@@ -120,8 +122,11 @@ void TForm::SetBorderIcons(TBorderIcons value)
 
 void TForm::Show()
 {
-    if (!shown_)
+    if (!shown_) {
         placeOnFirstShow();
+        // A window another program destroys is as good as closed.
+        winapi::watchOutsideDestruction(window(), [this] { closed(); });
+    }
     shown_ = true;
     window().show();
 }
@@ -165,10 +170,12 @@ void TForm::placeOnFirstShow()
         return;
     const QRect area = onMainForm ? mainForm->window().frameGeometry() : screen->geometry();
     const QRect desktop = screen->availableGeometry();
-    const QSize frame = window().frameGeometry().size();
+    const QMargins margins = winapi::expectedFrameMargins(window());
+    const QSize frame = window().size().grownBy(margins);
     const int left = std::max(desktop.left(), area.left() + (area.width() - frame.width()) / 2);
     const int top = std::max(desktop.top(), area.top() + (area.height() - frame.height()) / 2);
-    window().move(left, top);
+    // Placed by its client area: the toolkit does not know the frame before the first show.
+    window().setGeometry(QRect(QPoint(left + margins.left(), top + margins.top()), window().size()));
 }
 
 void TForm::closed()
