@@ -308,27 +308,48 @@ bool TWinControl::AdoptChild(TComponent& child)
 
 void TWinControl::insertControl(TControl& control)
 {
-    std::erase(controls_, &control);
-    const auto count = static_cast<int>(controls_.size());
-    const int place = control.tabOrder_ < 0 || control.tabOrder_ > count ? count : control.tabOrder_;
-    controls_.insert(controls_.begin() + place, &control);
-    applyTabOrder();
+    const std::size_t from = eraseControl(control);
+    const std::size_t count = controls_.size();
+    const std::size_t place = control.tabOrder_ < 0 || static_cast<std::size_t>(control.tabOrder_) > count
+                                  ? count
+                                  : static_cast<std::size_t>(control.tabOrder_);
+    controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(place), &control);
+    renumberFrom(std::min(from, place));
+    linkTabOrder(place);
 }
 
 void TWinControl::removeControl(TControl& control)
 {
-    std::erase(controls_, &control);
+    renumberFrom(eraseControl(control));
     control.tabOrder_ = -1;
-    applyTabOrder();
 }
 
-void TWinControl::applyTabOrder()
+// Takes the control out of the list and says where it stood (the end when it was not there).
+std::size_t TWinControl::eraseControl(TControl& control)
 {
-    for (std::size_t index = 0; index < controls_.size(); ++index) {
+    const auto known = static_cast<std::size_t>(control.tabOrder_);
+    auto found = known < controls_.size() && controls_[known] == &control
+                     ? controls_.begin() + static_cast<std::ptrdiff_t>(known)
+                     : std::find(controls_.begin(), controls_.end(), &control);
+    const auto index = static_cast<std::size_t>(found - controls_.begin());
+    if (found != controls_.end())
+        controls_.erase(found);
+    return index;
+}
+
+void TWinControl::renumberFrom(std::size_t index)
+{
+    for (; index < controls_.size(); ++index)
         controls_[index]->tabOrder_ = static_cast<int>(index);
-        if (index > 0)
-            QWidget::setTabOrder(controls_[index - 1]->Widget(), controls_[index]->Widget());
-    }
+}
+
+// The focus chain follows the tab order. One link puts a control after the one before it; a
+// control put first has every control behind it linked again.
+void TWinControl::linkTabOrder(std::size_t place)
+{
+    const std::size_t end = place == 0 ? controls_.size() : place + 1;
+    for (std::size_t index = std::max<std::size_t>(place, 1); index < end; ++index)
+        QWidget::setTabOrder(controls_[index - 1]->Widget(), controls_[index]->Widget());
 }
 
 const ClassInfo& TWinControl::classInfo()

@@ -143,7 +143,9 @@ private:
     friend class TControl;
     void insertControl(TControl& control);
     void removeControl(TControl& control);
-    void applyTabOrder();
+    std::size_t eraseControl(TControl& control);
+    void renumberFrom(std::size_t index);
+    void linkTabOrder(std::size_t place);
 
     std::vector<TControl*> controls_;  // in tab order
 };
