@@ -186,7 +186,11 @@ QRect ChartAccessible::pointRect(int index) const
     const ChartLayout layout = layOutChart(*chart_, widget()->size());
     if (index < 0 || index >= static_cast<int>(layout.bars.size()))
         return {};
-    const QRect bar = layout.bars[static_cast<std::size_t>(index)].rect;
+    QRect bar = layout.bars[static_cast<std::size_t>(index)].rect;
+    // A bar of 0 covers no pixels; its point still has a place, the row it would start from.
+    // (Assistive technology also takes an object without extents for one it cannot locate.)
+    if (bar.height() == 0)
+        bar.setTop(bar.top() - 1);
     return {widget()->mapToGlobal(bar.topLeft()), bar.size()};
 }
 

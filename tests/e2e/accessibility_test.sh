@@ -4,17 +4,11 @@
 # it drew, the check-list box after Tab and Space from the keyboard, and the chart's extents after
 # a drag. Runs inside its own D-Bus session, which starts the accessibility bus on demand.
 set -euo pipefail
-if [ -z "${MOVEFORM_IN_DBUS_SESSION:-}" ]; then
-  MOVEFORM_IN_DBUS_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit\|Activating service\|Successfully activated\|SpiRegistry daemon' >&2)
-fi
+. "$(dirname "$0")/accessibility_session.sh"
+enter_accessibility_session "$0" "$@"
 program=$1
 xprobe=$2
 checker="/usr/bin/python3 $(dirname "$0")/check_accessible.py $xprobe"
-. "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb 1024x768x24
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 failures=0
 "$program" &
@@ -37,5 +31,5 @@ $checker moved || failures=$((failures + 1))
 
 close_window "$xprobe" "$window" "$pid"
 wait "$pid" || failures=$((failures + 1))
-rm -rf "$runtime"
+rm -rf "$ACCESSIBILITY_RUNTIME_DIR"
 [ "$failures" -eq 0 ]

@@ -78,7 +78,7 @@ def check_bars(xprobe, chart):
     for name, value, (x, y, width, height) in data:
         middle = x + width // 2
         bottom = y + height
-        if height > 0:
+        if value > 0:
             check("bar %s drawn inside its extents" % name, (BAR, BAR),
                   lambda: (pixel(xprobe, middle, y), pixel(xprobe, middle, bottom - 1)))
         check("bar %s drawn no further than its extents" % name, (True, True),

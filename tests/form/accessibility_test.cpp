@@ -136,6 +136,7 @@ TEST_P(AccessibleChart, FollowsTheChange)
         points.push_back({point->text(QAccessible::Name), point->valueInterface()->currentValue().toDouble()});
         EXPECT_EQ(point->text(QAccessible::Value), QString::number(points.back().value));
         EXPECT_EQ(point->parent(), chart) << "point " << index;
+        EXPECT_EQ(chart->indexOfChild(point), index);
     }
     EXPECT_EQ(points, param.points);
 }
@@ -185,6 +186,21 @@ TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
             EXPECT_EQ(iface->childAt(place.center().x(), place.center().y()), iface->child(index));
         }
     }
+}
+
+// A bar of 0 draws nothing, but its point still has a place: one row on the base the bars stand on.
+TEST(AccessibleChartExtents, APointOfZeroStandsOnTheBase)
+{
+    FormFixture fixture;
+    fixture.form->Series1->Clear();
+    fixture.form->Series1->Add(0, "Z");
+    fixture.form->Series1->Add(10, "T");
+    const QAccessibleInterface* iface = accessibleOf(fixture.form->Chart1->Widget());
+    const QRect zero = iface->child(0)->rect();
+    const QRect ten = iface->child(1)->rect();
+    EXPECT_EQ(zero.height(), 1);
+    EXPECT_EQ(zero.width(), ten.width());
+    EXPECT_EQ(zero.bottom(), ten.bottom());
 }
 
 }  // namespace
