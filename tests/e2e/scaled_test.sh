@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 
-scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }  # logical to screen pixels, down
+scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f + 0.5 }'; }  # logical to screen pixels, rounded
 QT_SCALE_FACTOR=$factor "$program" &
 pid=$!
 window=$(form_window)
