@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "crisp_frame_style.h"
 #include "exception_report.h"
 #include "toolkit_shutdown.h"
 #include "toolkit_start.h"
@@ -53,6 +54,7 @@ void TApplication::Initialize()
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     // Closing the main form ends the program; other windows closing do not.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new CrispFrameStyle);
     loadIcon();
     winapi::startMessageRetrieval();
 }

@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include <QListWidget>
-#include <QProxyStyle>
 
+#include "crisp_frame_style.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 
 namespace ui {
 
 // The style's check boxes are taller than a short item; this one keeps them inside their row.
-class CheckBoxFitStyle final : public QProxyStyle {
+class CheckBoxFitStyle final : public CrispFrameStyle {
 public:
     void setItemHeight(int height) { indicatorSize_ = std::max(minimumIndicator, height - 2); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
-            return std::min(indicatorSize_, QProxyStyle::pixelMetric(metric, option, widget));
-        return QProxyStyle::pixelMetric(metric, option, widget);
+            return std::min(indicatorSize_, CrispFrameStyle::pixelMetric(metric, option, widget));
+        return CrispFrameStyle::pixelMetric(metric, option, widget);
     }
 
 private:
