@@ -7,30 +7,30 @@
 #include <QImage>
 #include <QWidget>
 
-#include "created_form.h"
+#include "real_form.h"
 
 namespace {
 
 struct Change {
     const char* what;
-    std::function<void(CreatedForm&)> apply;
+    std::function<void(RealForm&)> apply;
 };
 
 class RepaintAfter : public testing::TestWithParam<Change> {};
 
-QImage painted(const CreatedForm& created)
+QImage painted(const RealForm& created)
 {
     return created.form->Chart1->Widget()->grab().toImage();
 }
 
 TEST_P(RepaintAfter, AChangeShowsAsOnAChartThatHadItFromTheStart)
 {
-    CreatedForm changed;
+    RealForm changed;
     changed.useHeights({10, 30, 0, 25});
     const QImage before = painted(changed);
     GetParam().apply(changed);
 
-    CreatedForm fresh;
+    RealForm fresh;
     fresh.useHeights({10, 30, 0, 25});
     GetParam().apply(fresh);
 
@@ -41,16 +41,16 @@ TEST_P(RepaintAfter, AChangeShowsAsOnAChartThatHadItFromTheStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, RepaintAfter,
-    testing::Values(Change{"bar_height", [](CreatedForm& c) { c.useHeights({10, 45, 0, 25}); }},
-                    Change{"axis_maximum", [](CreatedForm& c) { c.form->Chart1->LeftAxis->Maximum = 100.0; }},
+    testing::Values(Change{"bar_height", [](RealForm& c) { c.useHeights({10, 45, 0, 25}); }},
+                    Change{"axis_maximum", [](RealForm& c) { c.form->Chart1->LeftAxis->Maximum = 100.0; }},
                     Change{"title_text",
-                           [](CreatedForm& c) {
+                           [](RealForm& c) {
                                c.form->Chart1->Title->Text->Clear();
                                c.form->Chart1->Title->Text->Add("Other");
                            }},
-                    Change{"label_font_size", [](CreatedForm& c) { c.form->Chart1->LeftAxis->LabelsFont->Size = 14; }},
-                    Change{"legend_shown", [](CreatedForm& c) { c.form->Chart1->Legend->Visible = true; }},
-                    Change{"size", [](CreatedForm& c) { c.form->Chart1->Width = 300; }}),
+                    Change{"label_font_size", [](RealForm& c) { c.form->Chart1->LeftAxis->LabelsFont->Size = 14; }},
+                    Change{"legend_shown", [](RealForm& c) { c.form->Chart1->Legend->Visible = true; }},
+                    Change{"size", [](RealForm& c) { c.form->Chart1->Width = 300; }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
