@@ -1,40 +1,75 @@
-# A thin front to the set-up script and CMake.
+# A thin front to the set-up script and CMake. Quiet by default: CMake's progress, warnings and
+# errors only; VERBOSE=1 shows everything, every command included.
 BUILD ?= build
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench clean package package-check
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+
+ifeq ($(VERBOSE),1)
+configure_flags :=
+quiet_build :=
+quiet_cpack :=
+else
+.SILENT:
+MAKEFLAGS += --no-print-directory
+configure_flags := --log-level=WARNING
+# A line for each target that is already up to date tells nothing new.
+quiet_build := | { grep --line-buffered -v -e '] Built target ' -e '] Automatic MOC for target ' || true; }
+quiet_cpack := >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+endif
+
+.PHONY: help all setup configure build run test bench clean package package-check
 
 all: build
+
+help:
+	echo "make run            build the program and open it (without a display: a screenshot from a private X server)"
+	echo "make build          build the program and the test tool in $(BUILD)/"
+	echo "make test           build everything and run every test, then again under the sanitizers"
+	echo "make bench          measure the program against the same window written the usual Qt way"
+	echo "make package        build the Debian package in $(PACKAGE_BUILD)/, from a build without tests"
+	echo "make package-check  install that package into a fresh Debian 12 root and open it there (root, network)"
+	echo "make setup          install the Debian packages that building and running need"
+	echo "make clean          remove $(BUILD)/ and $(PACKAGE_BUILD)/"
+	echo "make help           this list; add VERBOSE=1 to any target to see every command"
 
 setup:
 	scripts/setup.sh build
 
-configure:
-	cmake -S . -B $(BUILD)
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(configure_flags)
+
+configure: $(BUILD)/CMakeCache.txt
 
 build: setup configure
-	cmake --build $(BUILD) -j $(JOBS) --target moveform xprobe
+	cmake --build $(BUILD) -j $(JOBS) --target moveform xprobe $(quiet_build)
 
 run: build
 	scripts/run.sh $(BUILD)/app/moveform
 
 test:
 	scripts/setup.sh test
-	cmake -S . -B $(BUILD)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(BUILD) $(configure_flags)
+	cmake --build $(BUILD) -j $(JOBS) $(quiet_build)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) scripts/test-sanitized.sh
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+package: setup
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(configure_flags)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target moveform $(quiet_build)
+	rm -f $(PACKAGE_BUILD)/moveform_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB $(quiet_cpack)
+	echo "package: $$(ls $(PACKAGE_BUILD)/moveform_*.deb)"
 
 package-check:
 	scripts/setup.sh package-check
-	scripts/package-check.sh
+	scripts/package-check.sh $(PACKAGE_BUILD)
 
 bench:
 	scripts/setup.sh test
 	JOBS=$(JOBS) scripts/bench.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -17,9 +17,11 @@ TForm1* Form1 = nullptr;
 HHOOK MsgHook = nullptr;
 TControl* DragControl = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner)
+TForm1::TForm1(TComponent* Owner) : TForm1(Owner, Unit1_form) {}
+
+TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner)
 {
-    ReadDescription(Unit1_form, {
+    ReadDescription(description, {
         "TForm1",
         {
             field("BitBtn1", BitBtn1),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "chart/chart.h"
 #include "ui/button.h"
 #include "ui/check_list_box.h"
@@ -23,6 +25,8 @@ public:
     void Panel1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
 
     explicit TForm1(ui::TComponent* Owner);
+    // Reads description in place of the form's own, bound to the same fields and handlers.
+    TForm1(ui::TComponent* Owner, std::string_view description);
 };
 
 extern TForm1* Form1;

@@ -8,6 +8,8 @@
 #include "Unit1.h"
 #include "baseline_window.h"
 #include "chart/layout.h"
+#include "generated_form.h"
+#include "synthetic_input.h"
 #include "ui/application.h"
 
 namespace {
@@ -76,6 +78,93 @@ void paintBaselineChart(benchmark::State& state)
         chart->render(&image);
 }
 BENCHMARK(paintBaselineChart)->Unit(benchmark::kMicrosecond);
+
+// How building grows with the number of controls. Only the building is timed: Qt's teardown of a
+// widget searches the queue of posted events, which holds some for each of the form's widgets
+// until an event loop has run, and so grows with the square of their number.
+void buildGeneratedForm(benchmark::State& state)
+{
+    const BuiltForm program;
+    const std::string description = generatedFormDescription(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto* form = new TGeneratedForm(*program.operator->(), description);
+        state.PauseTiming();
+        ui::TComponent::Free(form);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(buildGeneratedForm)->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A generated form on screen, with the panel that is dragged alone in the band at its top.
+class ShownGeneratedForm {
+public:
+    ShownGeneratedForm(int controls, Arrangement arrangement)
+        : form_(*program_.operator->(), generatedFormDescription(controls, arrangement)), input(*form_.Widget())
+    {
+        form_.Show();
+        QCoreApplication::processEvents();
+        dragged = form_.Controls(form_.ControlCount() - 1)->Widget();
+        grip = dragged->mapTo(form_.Widget(), dragged->rect().center());
+    }
+
+    // Back and forth along the band.
+    static QPoint offset(int step) { return {step % 400 < 200 ? step % 200 : 200 - step % 200, 0}; }
+
+private:
+    const BuiltForm program_;
+    TGeneratedForm form_;
+
+public:
+    SyntheticInput input;
+    QWidget* dragged = nullptr;
+    QPoint grip;
+};
+
+// One pointer move of a drag through the program's message retrieval, its hook and the move loop,
+// then (with repaint set) the repaint it causes, as on screen. The move loop runs inside the
+// press, so the moves are made from inside it. Grouped, the dragged panel shares the form with one
+// other control only, so that Qt's own cost of moving it stays the same and any growth is ours.
+void dragOnGeneratedForm(benchmark::State& state, Arrangement arrangement, bool repaint)
+{
+    ShownGeneratedForm shown(static_cast<int>(state.range(0)), arrangement);
+    auto& input = shown.input;
+    input.postCall([&] {
+        int step = 0;
+        for (auto _ : state) {
+            input.sendMouse(QEvent::MouseMove, shown.grip + ShownGeneratedForm::offset(step++), Qt::NoButton,
+                            Qt::LeftButton);
+            if (repaint)
+                QCoreApplication::processEvents();
+        }
+        input.sendMouse(QEvent::MouseButtonRelease, shown.grip, Qt::LeftButton, Qt::NoButton);
+    });
+    input.sendMouse(QEvent::MouseButtonPress, shown.grip, Qt::LeftButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+BENCHMARK_CAPTURE(dragOnGeneratedForm, grouped, Arrangement::Grouped, false)
+    ->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragOnGeneratedForm, grouped_repaint, Arrangement::Grouped, true)
+    ->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragOnGeneratedForm, flat, Arrangement::Flat, false)
+    ->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragOnGeneratedForm, flat_repaint, Arrangement::Flat, true)
+    ->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same moves made by Qt alone, as any Qt program moves a widget: what a drag costs the toolkit
+// itself, which grows with the widgets the moved one shares its parent with.
+void moveOnGeneratedForm(benchmark::State& state, bool repaint)
+{
+    ShownGeneratedForm shown(static_cast<int>(state.range(0)), Arrangement::Flat);
+    const QPoint start = shown.dragged->pos();
+    int step = 0;
+    for (auto _ : state) {
+        shown.dragged->move(start + ShownGeneratedForm::offset(step++));
+        if (repaint)
+            QCoreApplication::processEvents();
+    }
+}
+BENCHMARK_CAPTURE(moveOnGeneratedForm, flat, false)->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(moveOnGeneratedForm, flat_repaint, true)->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

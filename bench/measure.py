@@ -76,14 +76,11 @@ class Running:
         return int(values["X"]), int(values["Y"])
 
     def close(self):
-        # Qt can miss a close request that comes right after the window is mapped, so ask again.
-        for _ in range(40):
-            subprocess.run([self.xprobe, "close", self.window], check=True, env=self.env)
-            try:
-                return self.process.wait(timeout=0.5)
-            except subprocess.TimeoutExpired:
-                pass
-        raise RuntimeError("the window did not close")
+        subprocess.run([self.xprobe, "close", self.window], check=True, env=self.env)
+        try:
+            return self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise RuntimeError("the window did not close within 10 s of the close request") from None
 
 
 def startup(programs, tools):
@@ -157,7 +154,7 @@ def main():
 
     starts = startup(programs, tools)
     rows.append(("start-up to first frame (ms, median of %d)" % STARTUP_RUNS, starts["moveform"], starts["baseline"],
-                 "<= 1.05x"))
+                 "<= 1.00x"))
     # CPU time comes in clock ticks, so the drags alternate and the medians are compared.
     drags = {name: [] for name in programs}
     for _ in range(DRAG_RUNS):
@@ -165,9 +162,9 @@ def main():
             drags[name].append(drag(program, tools))
     moves = {name: [statistics.median(column) for column in zip(*runs)] for name, runs in drags.items()}
     rows.append(("peak resident memory (MiB, median of %d)" % DRAG_RUNS, moves["moveform"][1] / 1024,
-                 moves["baseline"][1] / 1024, "<= 1.05x"))
+                 moves["baseline"][1] / 1024, "<= 1.00x"))
     rows.append(("CPU per pointer move while dragging (us)", moves["moveform"][0] * 1e6, moves["baseline"][0] * 1e6,
-                 "<= 1.10x"))
+                 "<= 1.05x"))
     quiet = {name: idle(program, tools) for name, program in programs.items()}
     rows.append(("idle CPU over %d s (ms)" % IDLE_SECONDS, quiet["moveform"][0] * 1e3, quiet["baseline"][0] * 1e3,
                  "no timers"))

@@ -11,7 +11,6 @@ cmake --build "$build" -j "$jobs" --target moveform moveform-baseline frame-poll
 
 . scripts/xvfb.sh
 start_xvfb
-export XDG_RUNTIME_DIR=$(mktemp -d)
 echo "moveform against the same window written the usual Qt way (bench/baseline), $(date -u +%F)"
 python3 bench/measure.py "$build/app/moveform" "$build/bench/baseline/moveform-baseline" \
   "$build/bench/frame-poll" "$build/tools/xprobe"

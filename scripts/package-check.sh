@@ -69,7 +69,7 @@ mkfifo /tmp/displayfd
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/displayfd 2>/tmp/xvfb.log &
 xvfb=$!
 read -r display </tmp/displayfd || { echo "FAIL: Xvfb did not start"; cat /tmp/xvfb.log; exit 1; }
-export DISPLAY=:$display XDG_RUNTIME_DIR=/tmp
+export DISPLAY=:$display XDG_RUNTIME_DIR=$(mktemp -d)
 /usr/bin/moveform >/tmp/moveform.log 2>&1 &
 program=$!
 status=0

@@ -10,7 +10,6 @@ fi
 
 . "$(dirname "$0")/xvfb.sh"
 start_xvfb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 "$program" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)

@@ -27,6 +27,11 @@ case "${1:-build}" in
   *) echo "usage: $0 [build|test|package-check]" >&2; exit 2 ;;
 esac
 
+# The Wayland tests run compositors that refuse root as this user.
+if [ "${1:-build}" != build ] && [ "$(id -u)" -eq 0 ] && ! id moveform-test >/dev/null 2>&1; then
+  useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin moveform-test
+fi
+
 missing=()
 for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)

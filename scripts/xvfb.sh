@@ -1,6 +1,7 @@
 # Sourced by scripts that need a private X server: start_xvfb starts one on a free display and
-# exports DISPLAY. When the calling script exits, the server and every other background job the
-# script started are stopped, so that nothing outlives it.
+# exports DISPLAY and a runtime folder of the session's own as XDG_RUNTIME_DIR. When the calling
+# script exits, the server and every other background job the script started are stopped and the
+# runtime folder is removed, so that nothing outlives it.
 start_xvfb() {
   local size=${1:-1024x768x24}
   local fifo
@@ -17,18 +18,21 @@ start_xvfb() {
   rm -f "$fifo"
   export DISPLAY=":$display"
   unset WAYLAND_DISPLAY
-  trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null' EXIT
+  PRIVATE_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$PRIVATE_RUNTIME_DIR
+  trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; remove_private_runtime' EXIT
 }
 
-# close_window <xprobe> <window> <pid>: asks the window to close, as a window manager's close
-# button does, until the program has ended. Qt can miss a request that comes while it is still
-# settling in after the window is mapped, so the request is repeated.
+# Removes the session's runtime folder; for scripts that replace the exit trap.
+remove_private_runtime() {
+  [ -z "${PRIVATE_RUNTIME_DIR:-}" ] || rm -rf "$PRIVATE_RUNTIME_DIR"
+}
+
+# close_window <xprobe> <window> <pid>: asks the window to close once, as a window manager's
+# close button does, and waits up to 10 s for the program to end.
 close_window() {
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    "$1" close "$2" 2>/dev/null || true
-    timeout 2 tail --pid="$3" -f /dev/null && return 0
-  done
-  echo "the window did not close after $attempt requests" >&2
+  "$1" close "$2" || return 1
+  timeout 10 tail --pid="$3" -s 0.05 -f /dev/null && return 0
+  echo "the program still runs 10 s after the close request" >&2
   return 1
 }

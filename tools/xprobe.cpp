@@ -1,5 +1,6 @@
 // Looks at and pokes the X server for the end-to-end tests and `make run`:
-//   xprobe shot <file.png> [window]   saves the window's (or the whole screen's) pixels
+//   xprobe shot <file.png> [window]   saves what the screen shows of the window (or the whole
+//                                     screen); parts past the screen's edge are transparent
 //   xprobe pixel <x> <y> [window]     prints the colour at a point of the window (or screen) as "r g b"
 //   xprobe cursor                     prints a fingerprint of the pointer's current shape
 //   xprobe close <window>             asks the window to close, as a window manager's close button does
@@ -17,6 +18,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include "screen_image.h"
+
 namespace {
 
 template <class T>
@@ -31,33 +34,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-// The window's pixels, or a null image after saying why.
-QImage grab(xcb_connection_t* connection, xcb_window_t window)
+int shot(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window, const char* file)
 {
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
-    if (!geometry) {
-        std::fprintf(stderr, "xprobe: no window 0x%x\n", window);
-        return {};
-    }
-    Reply<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
-                                          geometry->height, ~0u),
-                            nullptr),
-        &std::free);
-    if (!image || geometry->depth < 24) {
-        std::fprintf(stderr, "xprobe: cannot read the pixels of 0x%x\n", window);
-        return {};
-    }
-    return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
-                  QImage::Format_RGB32)
-        .copy();
-}
-
-int shot(xcb_connection_t* connection, xcb_window_t window, const char* file)
-{
-    const QImage pixels = grab(connection, window);
+    const QImage pixels = screenImage(connection, screen, window);
     if (pixels.isNull())
         return 1;
     if (!pixels.save(file, "PNG")) {
@@ -67,13 +46,17 @@ int shot(xcb_connection_t* connection, xcb_window_t window, const char* file)
     return 0;
 }
 
-int pixel(xcb_connection_t* connection, xcb_window_t window, int x, int y)
+int pixel(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window, int x, int y)
 {
-    const QImage pixels = grab(connection, window);
+    const QImage pixels = screenImage(connection, screen, window);
     if (pixels.isNull())
         return 1;
     if (!pixels.valid(x, y)) {
         std::fprintf(stderr, "xprobe: %d,%d is outside the window\n", x, y);
+        return 1;
+    }
+    if (qAlpha(pixels.pixel(x, y)) == 0) {
+        std::fprintf(stderr, "xprobe: %d,%d of the window is past the screen's edge\n", x, y);
         return 1;
     }
     const QColor colour = pixels.pixelColor(x, y);
@@ -112,7 +95,14 @@ int close(xcb_connection_t* connection, xcb_window_t window)
     message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // A request flushed just before the disconnect can be dropped unread when the server sees the
+    // hang-up first; a reply proves that the server has read everything sent before it.
+    Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (!focus) {
+        std::fprintf(stderr, "xprobe: the X server did not answer after the close request\n");
+        return 1;
+    }
     return 0;
 }
 
@@ -142,11 +132,11 @@ int main(int argc, char** argv)
     };
     int result = 0;
     if (command == "shot")
-        result = shot(connection, windowArgument(3), argv[2]);
+        result = shot(connection, *screens.data, windowArgument(3), argv[2]);
     else if (command == "cursor")
         result = cursor(connection);
     else if (command == "pixel")
-        result = pixel(connection, windowArgument(4), std::atoi(argv[2]), std::atoi(argv[3]));
+        result = pixel(connection, *screens.data, windowArgument(4), std::atoi(argv[2]), std::atoi(argv[3]));
     else
         result = close(connection, windowArgument(2));
     xcb_disconnect(connection);

@@ -1,8 +1,10 @@
 #include "chart/axis.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
+#include "change_setting.h"
 #include "chart_font.h"
 #include "ui/property_kinds.h"
 
@@ -16,6 +18,20 @@ std::string numberText(double value)
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+void requireFinite(const char* what, double value)
+{
+    if (!std::isfinite(value))
+        throw std::invalid_argument(std::string("the axis ") + what + " " + numberText(value) + " is not a finite number");
+}
+
+// The layout divides by the range: one that a double cannot hold cannot be drawn.
+void requireDrawableRange(double minimum, double maximum)
+{
+    if (!std::isfinite(maximum - minimum))
+        throw std::invalid_argument("the axis range from " + numberText(minimum) + " to " + numberText(maximum) +
+                                    " is too wide to draw");
 }
 
 }  // namespace
@@ -42,58 +58,66 @@ TChartAxis::TChartAxis(ChangeNotice changed)
 
 void TChartAxis::SetAutomatic(bool value)
 {
+    if (automaticMinimum_ == value && automaticMaximum_ == value)
+        return;
     automaticMinimum_ = value;
-    update(automaticMaximum_, value);
+    automaticMaximum_ = value;
+    changed_();
 }
 
 void TChartAxis::SetAutomaticMinimum(bool value)
 {
-    update(automaticMinimum_, value);
+    changeSetting(automaticMinimum_, value, changed_);
 }
 
 void TChartAxis::SetAutomaticMaximum(bool value)
 {
-    update(automaticMaximum_, value);
+    changeSetting(automaticMaximum_, value, changed_);
 }
 
 void TChartAxis::SetMinimum(double value)
 {
+    requireFinite("minimum", value);
     if (value > maximum_)
         throw std::invalid_argument("the axis minimum " + numberText(value) + " is above its maximum " +
                                     numberText(maximum_));
-    update(minimum_, value);
+    requireDrawableRange(value, maximum_);
+    changeSetting(minimum_, value, changed_);
 }
 
 void TChartAxis::SetMaximum(double value)
 {
+    requireFinite("maximum", value);
     if (value < minimum_)
         throw std::invalid_argument("the axis maximum " + numberText(value) + " is below its minimum " +
                                     numberText(minimum_));
-    update(maximum_, value);
+    requireDrawableRange(minimum_, value);
+    changeSetting(maximum_, value, changed_);
 }
 
 void TChartAxis::SetIncrement(double value)
 {
+    requireFinite("increment", value);
     if (value < 0)
         throw std::invalid_argument("the axis increment " + numberText(value) + " is negative");
-    update(increment_, value);
+    changeSetting(increment_, value, changed_);
 }
 
 void TChartAxis::SetTickLength(int value)
 {
-    update(tickLength_, value);
+    changeSetting(tickLength_, value, changed_);
 }
 
 void TChartAxis::SetMinorTickCount(int value)
 {
     if (value < 0)
         throw std::invalid_argument("the axis minor tick count " + std::to_string(value) + " is negative");
-    update(minorTickCount_, value);
+    changeSetting(minorTickCount_, value, changed_);
 }
 
 void TChartAxis::SetMinorTickLength(int value)
 {
-    update(minorTickLength_, value);
+    changeSetting(minorTickLength_, value, changed_);
 }
 
 const ui::ClassInfo& TChartAxis::classInfo()

@@ -8,6 +8,8 @@ namespace {
 
 // Automatic steps leave a label's own size free between neighbouring labels.
 constexpr double automaticSpacing = 2.0;
+// However long an axis is, it shows no more labels than a reader could use.
+constexpr int maxLabels = 1000;
 // Rounding slack so that the maximum itself gets its label.
 constexpr double valueSlack = 1e-9;
 
@@ -26,7 +28,7 @@ double roundStep(double least)
 
 double AxisScale::pixelOf(double value) const
 {
-    if (maximum <= minimum)
+    if (!(maximum > minimum) || !std::isfinite(maximum - minimum))
         return from;
     return from + (value - minimum) / (maximum - minimum) * (to - from);
 }
@@ -35,20 +37,26 @@ std::vector<double> labelValues(const AxisScale& scale, double increment, double
 {
     const double range = scale.maximum - scale.minimum;
     const double pixels = std::abs(scale.to - scale.from);
-    if (range <= 0 || pixels < 1)
+    if (!(range > 0) || !std::isfinite(range) || !(pixels >= 1) || !std::isfinite(pixels))
         return {scale.minimum};
+    labelSize = std::max(labelSize, 1.0);
     const double pixelsPerValue = pixels / range;
     double step = increment;
     if (step <= 0)
         step = roundStep(range / std::max(1.0, std::floor(pixels / (automaticSpacing * labelSize))));
     else if (step * pixelsPerValue < labelSize)
         step = std::max(step, roundStep(labelSize / pixelsPerValue));
+    step = std::max(step, roundStep(range / (maxLabels - 1)));
+    if (!std::isfinite(step))
+        return {scale.minimum};
     std::vector<double> values;
-    for (int index = 0;; ++index) {
+    for (int index = 0; index < maxLabels; ++index) {
         const double value = scale.minimum + index * step;
         if (value > scale.maximum + range * valueSlack)
             break;
-        values.push_back(value);
+        // Where a step is finer than the bounds' own rounding, several steps land on one value.
+        if (values.empty() || value > values.back())
+            values.push_back(value);
     }
     return values;
 }

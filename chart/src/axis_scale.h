@@ -17,7 +17,8 @@ struct AxisScale {
 };
 
 // The label values from minimum to maximum: every increment, or every step of a round size
-// where the increment is 0 or its labels, labelSize pixels each, would overlap.
+// where the increment is 0 or its labels, labelSize pixels each, would overlap; never more than
+// a thousand. A range too wide for a double gets the minimum's label only.
 std::vector<double> labelValues(const AxisScale& scale, double increment, double labelSize);
 
 }  // namespace chart

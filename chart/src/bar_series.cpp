@@ -4,6 +4,7 @@
 
 #include "chart/chart.h"
 #include "chart/palette.h"
+#include "change_setting.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
@@ -53,8 +54,7 @@ ui::TColor TBarSeries::GetSeriesColor() const
 
 void TBarSeries::SetSeriesColor(ui::TColor value)
 {
-    seriesColor_ = value;
-    changed();
+    changeSetting(seriesColor_, std::optional(value), [this] { changed(); });
 }
 
 void TBarSeries::Clear()

@@ -1,5 +1,6 @@
 #include "chart/brush.h"
 
+#include "change_setting.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
@@ -8,14 +9,12 @@ TChartBrush::TChartBrush(ChangeNotice changed, ui::TColor color) : changed_(std:
 
 void TChartBrush::SetColor(ui::TColor value)
 {
-    color_ = value;
-    changed_();
+    changeSetting(color_, value, changed_);
 }
 
 void TChartBrush::SetStyle(TBrushStyle value)
 {
-    style_ = value;
-    changed_();
+    changeSetting(style_, value, changed_);
 }
 
 const ui::ClassInfo& TChartBrush::classInfo()

@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 #include "chart/layout.h"
 #include "chart/palette.h"
+#include "change_setting.h"
 #include "chart_accessible.h"
 #include "chart_painter.h"
 #include "ui/accessibility.h"
@@ -18,20 +20,34 @@
 namespace chart {
 namespace {
 
-// The chart's window: it lays the chart out for its size and draws it on every paint.
+// The chart's window. It lays the chart out once for its size and keeps the layout until the
+// chart or the size changes: a chart is repainted far more often (as controls move over it)
+// than it changes.
 class ChartView final : public ui::ControlWidget<QWidget> {
 public:
     explicit ChartView(TChart& chart) : ui::ControlWidget<QWidget>(chart), chart_(chart) {}
 
+    void chartChanged()
+    {
+        layout_.reset();
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!layout_ || layoutSize_ != size()) {
+            layout_ = layOutChart(chart_, size());
+            layoutSize_ = size();
+        }
         QPainter painter(this);
-        paintChart(painter, chart_, layOutChart(chart_, size()));
+        paintChart(painter, chart_, *layout_);
     }
 
 private:
     const TChart& chart_;
+    std::optional<ChartLayout> layout_;
+    QSize layoutSize_;
 };
 
 }  // namespace
@@ -59,8 +75,7 @@ void TChart::SetColorPaletteIndex(int value)
 {
     if (!hasColorPalette(value))
         throw std::invalid_argument("there is no colour palette number " + std::to_string(value));
-    colorPaletteIndex_ = value;
-    Invalidate();
+    changeSetting(colorPaletteIndex_, value, [this] { Invalidate(); });
 }
 
 int TChart::SeriesIndex(const TBarSeries& series) const
@@ -73,7 +88,7 @@ void TChart::Invalidate()
 {
     // The window may already have gone with its parent's.
     if (QWidget* widget = Widget())
-        widget->update();
+        static_cast<ChartView*>(widget)->chartChanged();
     if (accessible_ != nullptr)
         accessible_->update();
 }

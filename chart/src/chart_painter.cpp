@@ -1,5 +1,8 @@
 #include "chart_painter.h"
 
+#include <algorithm>
+#include <span>
+
 #include <QPainter>
 
 #include "chart/chart.h"
@@ -13,16 +16,19 @@ namespace {
 constexpr ui::TColor markBackground = 0xE1FFFF;
 constexpr int calloutHeadSize = 3;
 
-void drawLines(QPainter& painter, const TChartPen& pen, const std::vector<QLineF>& lines,
+void drawLines(QPainter& painter, const TChartPen& pen, std::span<const QLineF> lines,
                Qt::PenStyle style = Qt::SolidLine)
 {
+    if (lines.empty())
+        return;
     painter.setPen(QPen(ui::qtColor(pen.Color), 0, style));
-    for (const QLineF& line : lines)
-        painter.drawLine(line);
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void drawTicks(QPainter& painter, const TChartPen& pen, const std::vector<TickMark>& ticks)
 {
+    if (std::none_of(ticks.begin(), ticks.end(), [](const TickMark& tick) { return tick.length != 0; }))
+        return;
     painter.setPen(QPen(ui::qtColor(pen.Color), 0));
     for (const TickMark& tick : ticks) {
         if (tick.length != 0)
@@ -30,18 +36,30 @@ void drawTicks(QPainter& painter, const TChartPen& pen, const std::vector<TickMa
     }
 }
 
-void drawTexts(QPainter& painter, const ui::TFont& font, const std::vector<TextLayout>& texts)
+void setTextStyle(QPainter& painter, const ui::TFont& font)
 {
     painter.setFont(ui::qtFont(font));
     painter.setPen(ui::qtColor(font.Color));
+}
+
+void drawText(QPainter& painter, const TextLayout& text)
+{
+    painter.drawText(text.box, Qt::AlignCenter, text.text);
+}
+
+void drawTexts(QPainter& painter, const ui::TFont& font, std::span<const TextLayout> texts)
+{
+    if (texts.empty())
+        return;
+    setTextStyle(painter, font);
     for (const TextLayout& text : texts)
-        painter.drawText(text.box, Qt::AlignCenter, text.text);
+        drawText(painter, text);
 }
 
 void drawAxis(QPainter& painter, const TChartAxis& axis, const AxisLayout& layout)
 {
     if (axis.Axis->Visible)
-        drawLines(painter, *axis.Axis, {layout.line});
+        drawLines(painter, *axis.Axis, std::span(&layout.line, 1));
     drawTicks(painter, *axis.Ticks, layout.ticks);
     drawTicks(painter, *axis.MinorTicks, layout.minorTicks);
     drawTexts(painter, *axis.LabelsFont, layout.labels);
@@ -52,18 +70,17 @@ void drawLegend(QPainter& painter, const TChartLegend& legend, const LegendLayou
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
     painter.drawRect(layout.box);
-    std::vector<TextLayout> texts;
-    for (const LegendItem& item : layout.items) {
+    for (const LegendItem& item : layout.items)
         painter.fillRect(item.swatch, ui::qtColor(item.color));
-        texts.push_back(item.text);
-    }
-    drawTexts(painter, *legend.Font, texts);
+    setTextStyle(painter, *legend.Font);
+    for (const LegendItem& item : layout.items)
+        drawText(painter, item.text);
 }
 
 void drawMark(QPainter& painter, const TSeriesMarks& marks, const MarkLayout& mark)
 {
     if (marks.Arrow->Visible)
-        drawLines(painter, *marks.Arrow, {mark.arrow});
+        drawLines(painter, *marks.Arrow, std::span(&mark.arrow, 1));
     if (marks.Callout->Arrow->Visible) {
         const QPointF head = mark.arrow.p1();
         painter.fillRect(QRectF(head.x() - 1, head.y() - calloutHeadSize, calloutHeadSize, calloutHeadSize),
@@ -72,7 +89,7 @@ void drawMark(QPainter& painter, const TSeriesMarks& marks, const MarkLayout& ma
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(ui::qtColor(markBackground));
     painter.drawRect(mark.text.box);
-    drawTexts(painter, *marks.Font, {mark.text});
+    drawTexts(painter, *marks.Font, std::span(&mark.text, 1));
 }
 
 }  // namespace

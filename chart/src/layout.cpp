@@ -24,6 +24,29 @@ constexpr double swatchSize = 8;
 constexpr double swatchGap = 3;
 constexpr double markPadding = 2;
 constexpr double markArrowLength = 8;
+// Minor tick marks closer than this would merge into a bar; and however wide the gap between two
+// labels, it holds no more than a reader could count.
+constexpr double minorTickSpacing = 2;
+constexpr int maxMinorTicksPerGap = 100;
+// Far beyond any screen, yet small enough that sizes of rectangles made of them fit an int.
+constexpr double pixelLimit = 1 << 28;
+
+// A coordinate rounded to whole pixels.
+int wholePixel(double coordinate)
+{
+    if (!std::isfinite(coordinate))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(coordinate, -pixelLimit, pixelLimit)));
+}
+
+// How many of the count minor ticks asked for fit between two labels gap pixels apart.
+int minorTicksFitting(int count, double gap)
+{
+    if (!std::isfinite(gap))
+        return 0;
+    const double room = std::floor(std::abs(gap) / minorTickSpacing) - 1;
+    return static_cast<int>(std::clamp(room, 0.0, static_cast<double>(std::min(count, maxMinorTicksPerGap))));
+}
 
 QString valueText(double value)
 {
@@ -211,7 +234,8 @@ private:
     TickMark tickAt(Side side, double value, int length) const
     {
         const QPointF start = onAxis(side, value);
-        const QPointF outward = side == Side::Left ? QPointF(-length, 0) : QPointF(0, length);
+        const double reach = length;  // as a double, so that the shortest int negates too
+        const QPointF outward = side == Side::Left ? QPointF(-reach, 0) : QPointF(0, reach);
         return {value, length, QLineF(start, start + outward)};
     }
 
@@ -237,10 +261,12 @@ private:
         }
         if (!axis.MinorTicks->Visible)
             return;
-        const int count = axis.GetMinorTickCount();
         for (std::size_t index = 1; index < labels.size(); ++index) {
             const double low = labels[index - 1].first;
             const double high = labels[index].first;
+            const double gap = side == Side::Left ? vertical_.pixelOf(high) - vertical_.pixelOf(low)
+                                                  : horizontal_.pixelOf(high) - horizontal_.pixelOf(low);
+            const int count = minorTicksFitting(axis.GetMinorTickCount(), gap);
             for (int minor = 1; minor <= count; ++minor) {
                 const double value = low + (high - low) * minor / (count + 1);
                 out.minorTicks.push_back(tickAt(side, value, axis.GetMinorTickLength()));
@@ -262,10 +288,10 @@ private:
             for (int index = 0; index < series.Count(); ++index) {
                 const ChartPoint& point = series.Points()[static_cast<std::size_t>(index)];
                 const double left = horizontal_.pixelOf(point.x) - groupWidth / 2 + seriesIndex * barWidth;
-                const auto x0 = static_cast<int>(std::lround(left));
-                const auto x1 = static_cast<int>(std::lround(left + barWidth));
-                const auto y0 = static_cast<int>(std::lround(vertical_.pixelOf(clampY(std::max(point.y, origin)))));
-                const auto y1 = static_cast<int>(std::lround(vertical_.pixelOf(clampY(std::min(point.y, origin)))));
+                const int x0 = wholePixel(left);
+                const int x1 = wholePixel(left + barWidth);
+                const int y0 = wholePixel(vertical_.pixelOf(clampY(std::max(point.y, origin))));
+                const int y1 = wholePixel(vertical_.pixelOf(clampY(std::min(point.y, origin))));
                 const QRect rect(QPoint(x0, y0), QSize(x1 - x0, y1 - y0));
                 layout_.bars.push_back({rect, series.ValueColor(index)});
                 if (series.Marks->Visible)

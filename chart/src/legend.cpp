@@ -1,6 +1,7 @@
 #include "chart/legend.h"
 
 #include "chart_font.h"
+#include "change_setting.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
@@ -12,8 +13,7 @@ TChartLegend::TChartLegend(ChangeNotice changed) : changed_(changed)
 
 void TChartLegend::SetVisible(bool value)
 {
-    visible_ = value;
-    changed_();
+    changeSetting(visible_, value, changed_);
 }
 
 const ui::ClassInfo& TChartLegend::classInfo()

@@ -1,6 +1,7 @@
 #include "chart/marks.h"
 
 #include "chart_font.h"
+#include "change_setting.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
@@ -26,8 +27,7 @@ TSeriesMarks::TSeriesMarks(ChangeNotice changed)
 
 void TSeriesMarks::SetVisible(bool value)
 {
-    visible_ = value;
-    changed_();
+    changeSetting(visible_, value, changed_);
 }
 
 const ui::ClassInfo& TSeriesMarks::classInfo()

@@ -1,5 +1,6 @@
 #include "chart/pen.h"
 
+#include "change_setting.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
@@ -8,14 +9,12 @@ TChartPen::TChartPen(ChangeNotice changed, ui::TColor color) : changed_(std::mov
 
 void TChartPen::SetVisible(bool value)
 {
-    visible_ = value;
-    changed_();
+    changeSetting(visible_, value, changed_);
 }
 
 void TChartPen::SetColor(ui::TColor value)
 {
-    color_ = value;
-    changed_();
+    changeSetting(color_, value, changed_);
 }
 
 const ui::ClassInfo& TChartPen::classInfo()

@@ -1,5 +1,6 @@
 #include "chart/value_list.h"
 
+#include "change_setting.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
@@ -12,8 +13,7 @@ TChartValueList::TChartValueList(const std::vector<ChartPoint>& points, double C
 
 void TChartValueList::SetOrder(TValueListOrder value)
 {
-    order_ = value;
-    orderChanged_();
+    changeSetting(order_, value, orderChanged_);
 }
 
 const ui::ClassInfo& TChartValueList::classInfo()

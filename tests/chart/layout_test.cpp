@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/layout.h"
-#include "created_form.h"
+#include "real_form.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         return {h.a, h.b, h.c, h.d};
     }
 
-    CreatedForm created;
+    RealForm created;
     chart::TChart* chart = nullptr;
     chart::ChartLayout layout;
 };

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "chart/layout.h"
-#include "created_form.h"
+#include "real_form.h"
 #include "ui/qt_conversions.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
         return count;
     }
 
-    CreatedForm created;
+    RealForm created;
     QImage image;
     chart::ChartLayout layout;
 };

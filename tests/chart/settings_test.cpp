@@ -1,6 +1,8 @@
 // The chart's settings: what they refuse, how they interact, and errors in a description.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ TEST(ChartAxis, StartsWithTheUsualTickSettings)
     EXPECT_EQ(axis.Minimum, 0.0);
 }
 
-TEST(ChartAxis, RefusesCrossingBoundsAndANegativeIncrementAndKeepsItsValues)
+TEST(ChartAxis, RefusesCrossingBoundsANegativeIncrementAndWhatCannotBeDrawnAndKeepsItsValues)
 {
     TChartAxis axis([] {});
     axis.Maximum = 50.0;
@@ -53,11 +55,69 @@ TEST(ChartAxis, RefusesCrossingBoundsAndANegativeIncrementAndKeepsItsValues)
     refuses([&] { axis.Maximum = 9.5; }, "the axis maximum 9.5 is below its minimum 10");
     refuses([&] { axis.Minimum = 60.0; }, "the axis minimum 60 is above its maximum 50");
     refuses([&] { axis.Increment = -1.0; }, "the axis increment -1 is negative");
+    refuses([&] { axis.Increment = std::numeric_limits<double>::infinity(); },
+            "the axis increment inf is not a finite number");
+    refuses([&] { axis.Minimum = std::numeric_limits<double>::quiet_NaN(); }, "the axis minimum nan is not a finite number");
+    refuses([&] { axis.Maximum = -std::numeric_limits<double>::infinity(); },
+            "the axis maximum -inf is not a finite number");
     EXPECT_EQ(axis.Minimum, 10.0);
     EXPECT_EQ(axis.Maximum, 50.0);
     EXPECT_EQ(axis.Increment, 5.0);
+    axis.Maximum = 1e308;
+    axis.Minimum = -7e307;
+    refuses([&] { axis.Minimum = -1e308; }, "the axis range from -1e+308 to 1e+308 is too wide to draw");
+    EXPECT_EQ(axis.Minimum, -7e307);
+    axis.Maximum = 50.0;
+    axis.Minimum = 10.0;
     axis.Maximum = 10.0;
     EXPECT_EQ(axis.Maximum, 10.0);
+}
+
+// Counts the repaint notices that a chart's parts send.
+struct Notices {
+    int count = 0;
+    chart::ChangeNotice notice()
+    {
+        return [this] { ++count; };
+    }
+};
+
+TEST(ChartSettings, ChangingOneSendsOneNoticeAndSettingItAgainSendsNone)
+{
+    Notices notices;
+    TChartAxis axis(notices.notice());
+    chart::TChartPen pen(notices.notice(), ui::clBlack);
+    chart::TChartBrush brush(notices.notice(), ui::clWhite);
+    chart::TChartLegend legend(notices.notice());
+    chart::TSeriesMarks marks(notices.notice());
+    const std::vector<chart::ChartPoint> points;
+    chart::TChartValueList values(points, &chart::ChartPoint::x, notices.notice());
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"Automatic", [&] { axis.Automatic = false; }},
+        {"AutomaticMinimum", [&] { axis.AutomaticMinimum = true; }},
+        {"AutomaticMaximum", [&] { axis.AutomaticMaximum = true; }},
+        {"Maximum", [&] { axis.Maximum = 50.0; }},
+        {"Minimum", [&] { axis.Minimum = -5.0; }},
+        {"Increment", [&] { axis.Increment = 10.0; }},
+        {"TickLength", [&] { axis.TickLength = 0; }},
+        {"MinorTickCount", [&] { axis.MinorTickCount = 1; }},
+        {"MinorTickLength", [&] { axis.MinorTickLength = -5; }},
+        {"axis font", [&] { axis.LabelsFont->Height = -20; }},
+        {"Pen.Visible", [&] { pen.Visible = false; }},
+        {"Pen.Color", [&] { pen.Color = ui::clRed; }},
+        {"Brush.Color", [&] { brush.Color = ui::clNavy; }},
+        {"Brush.Style", [&] { brush.Style = chart::bsClear; }},
+        {"Legend.Visible", [&] { legend.Visible = false; }},
+        {"Marks.Visible", [&] { marks.Visible = false; }},
+        {"ValueList.Order", [&] { values.Order = chart::loDescending; }},
+    };
+    for (const auto& [name, change] : changes) {
+        notices.count = 0;
+        change();
+        EXPECT_EQ(notices.count, 1) << name;
+        change();
+        EXPECT_EQ(notices.count, 1) << name << " set to the same value again";
+    }
 }
 
 TEST(BarSeries, KeepsPointsSortedByXWhenAscendingAndAsAddedOtherwise)
@@ -142,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadSetting{"LeftAxis.Maximum = -5", "SeriesColor = 0", 3, "the axis maximum -5 is below its minimum 0"},
         BadSetting{"LeftAxis.Increment = -2.5", "SeriesColor = 0", 3, "the axis increment -2.5 is negative"},
+        BadSetting{"LeftAxis.Minimum = -1.0e308 LeftAxis.Maximum = 1.0e308", "SeriesColor = 0", 3,
+                   "the axis range from -1e+308 to 1e+308 is too wide to draw"},
         BadSetting{"LeftAxis.Colour = clRed", "SeriesColor = 0", 3, "TChartAxis has no property 'Colour'"},
         BadSetting{"Legend.Visible = False", "Marks.Shown = False", 5, "TSeriesMarks has no property 'Shown'"},
         BadSetting{"ColorPaletteIndex = 99", "SeriesColor = 0", 3, "there is no colour palette number 99"},

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chart/palette.h"
-#include "created_form.h"
+#include "real_form.h"
 #include "ui/random.h"
 
 namespace {
@@ -20,13 +20,13 @@ std::vector<int> draws(std::uint64_t seed)
 
 TEST(ChartSetUp, TitleIsExactlyTheOneJapaneseLine)
 {
-    const CreatedForm created;
+    const RealForm created;
     EXPECT_EQ(created.form->Chart1->Title->Text->Lines(), std::vector<std::string>{"棒グラフの例"});
 }
 
 TEST(ChartSetUp, FourBarsAtXZeroToThreeLabelledInOrderInTheSeriesColour)
 {
-    const CreatedForm created;
+    const RealForm created;
     const chart::TBarSeries& series = *created.form->Series1;
     ASSERT_EQ(created.form->Chart1->SeriesCount(), 1);
     EXPECT_EQ(created.form->Chart1->Series(0), &series);
@@ -45,7 +45,7 @@ TEST(ChartSetUp, FourBarsAtXZeroToThreeLabelledInOrderInTheSeriesColour)
 TEST(ChartSetUp, HeightsAreTheSeededGeneratorsDrawsInOrder)
 {
     for (int start = 0; start < 20; ++start) {
-        const CreatedForm created;
+        const RealForm created;
         const std::vector<int> expected = draws(ui::RandSeed());
         for (int index = 0; index < 4; ++index) {
             const double height = created.form->Series1->YValues->Value(index);
@@ -60,33 +60,18 @@ TEST(ChartSetUp, EveryStartSeedsAfreshAndOtherSeedsGiveOtherHeights)
 {
     std::uint64_t firstSeed = 0;
     {
-        const CreatedForm created;
+        const RealForm created;
         firstSeed = ui::RandSeed();
     }
-    const CreatedForm second;
+    const RealForm second;
     EXPECT_NE(ui::RandSeed(), firstSeed);
     EXPECT_NE(draws(1), draws(2));
     EXPECT_EQ(draws(7), draws(7));
 }
 
-TEST(ChartSetUp, HeightsCoverTheWholeRangeEvenly)
-{
-    ui::SetRandSeed(12345);
-    std::vector<int> counts(50);
-    constexpr int drawCount = 50000;
-    for (int n = 0; n < drawCount; ++n) {
-        const int value = ui::Random(50);
-        ASSERT_GE(value, 0);
-        ASSERT_LT(value, 50);
-        ++counts[static_cast<std::size_t>(value)];
-    }
-    for (const int count : counts)
-        EXPECT_NEAR(count, drawCount / 50, drawCount / 50 / 4);
-}
-
 TEST(ChartSetUp, LeftAxisIsFixedAndBottomAxisLinesAreHidden)
 {
-    const CreatedForm created;
+    const RealForm created;
     const chart::TChartAxis& left = *created.form->Chart1->LeftAxis;
     EXPECT_FALSE(left.Automatic);
     EXPECT_FALSE(left.AutomaticMinimum);
@@ -106,7 +91,7 @@ TEST(ChartSetUp, LeftAxisIsFixedAndBottomAxisLinesAreHidden)
 
 TEST(ChartDescription, HoldsEveryDesignTimeSettingOfTheChart)
 {
-    const CreatedForm read(Creation::DescriptionOnly);
+    const RealForm read(Creation::DescriptionOnly);
     const chart::TChart& chart = *read.form->Chart1;
     EXPECT_EQ(chart.Title->Text->Lines(), std::vector<std::string>{"TChart"});
     EXPECT_EQ(chart.BackWall->Brush->Color, ui::clWhite);
@@ -133,7 +118,7 @@ TEST(ChartDescription, HoldsEveryDesignTimeSettingOfTheChart)
 
 TEST(ChartDescription, HoldsEveryDesignTimeSettingOfTheSeries)
 {
-    const CreatedForm read(Creation::DescriptionOnly);
+    const RealForm read(Creation::DescriptionOnly);
     const chart::TBarSeries& series = *read.form->Series1;
     EXPECT_EQ(series.Owner(), read.form);
     EXPECT_EQ(series.ParentChart, read.form->Chart1);

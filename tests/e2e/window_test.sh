@@ -7,7 +7,6 @@ program=$1
 xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb 1024x768x24
-export XDG_RUNTIME_DIR=$(mktemp -d)
 
 failures=0
 # eventually <expected> <command...>: the command's output once it is the expected one, or its

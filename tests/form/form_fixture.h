@@ -10,19 +10,16 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "Unit1.h"
+#include "real_form.h"
 #include "synthetic_input.h"
 
-class FormFixture {
+class FormFixture : public RealForm {
 public:
-    FormFixture() : form(createdForm()), input(*form->Widget())
+    FormFixture() : input(*form->Widget())
     {
         form->Show();
         QCoreApplication::processEvents();
     }
-    ~FormFixture() { ui::TComponent::Free(form); }
-    FormFixture(const FormFixture&) = delete;
-    FormFixture& operator=(const FormFixture&) = delete;
 
     std::vector<std::pair<std::string, ui::TControl*>> controls() const
     {
@@ -67,17 +64,7 @@ public:
 
     QWidget* window() const { return form->Widget(); }
 
-    TForm1* form;
     SyntheticInput input;
-
-private:
-    static TForm1* createdForm()
-    {
-        DragControl = nullptr;
-        auto* created = new TForm1(nullptr);
-        created->AfterConstruction();
-        return created;
-    }
 };
 
 inline bool showsDefaultPointer(const ui::TControl& control)

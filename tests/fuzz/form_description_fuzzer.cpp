@@ -1,58 +1,42 @@
-// Feeds arbitrary text to the form-description reader, read into a throwaway form that publishes
-// the same fields and handlers as the program's main form. A description the reader rejects must
-// end in FormDescriptionError; anything else escaping, a crash or a sanitizer report is a bug.
+// Feeds arbitrary text to the form-description reader, read into the program's own form class
+// with its real fields and handlers. A description the reader rejects must end in
+// FormDescriptionError; one it accepts is laid out and painted, charts included. Anything else
+// escaping, a crash, a hang or a sanitizer report is a bug.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include <QApplication>
+#include <QImage>
+#include <QWidget>
 
-#include "chart/chart.h"
+#include "Unit1.h"
+#include "chart/layout.h"
 #include "ui/application.h"
-#include "ui/button.h"
-#include "ui/check_list_box.h"
-#include "ui/form.h"
-#include "ui/panel.h"
-#include "ui/scroll_box.h"
+#include "ui/form_description_error.h"
 
 namespace {
 
-class FuzzForm : public ui::TForm {
-public:
-    FuzzForm() : TForm(nullptr) {}
+// What a screen could show of a window: painting is clipped to it, however large the form says
+// its controls are.
+constexpr QSize canvasSize(640, 480);
 
-    void read(std::string_view description)
-    {
-        ReadDescription(description, {
-            "TForm1",
-            {
-                ui::field("BitBtn1", BitBtn1),
-                ui::field("Button1", Button1),
-                ui::field("Panel1", Panel1),
-                ui::field("ScrollBox1", ScrollBox1),
-                ui::field("CheckListBox1", CheckListBox1),
-                ui::field("Chart1", Chart1),
-            },
-            {
-                ui::handler("FormCreate", this, &FuzzForm::notified),
-                ui::handler("FormDestroy", this, &FuzzForm::notified),
-                ui::handler("Panel1MouseDown", this, &FuzzForm::mouseDown),
-            },
-        });
+void paint(QWidget& widget)
+{
+    QImage canvas(canvasSize, QImage::Format_RGB32);
+    widget.render(&canvas, QPoint(), QRegion(canvas.rect()));
+}
+
+void layOutAndPaint(TForm1& form)
+{
+    paint(*form.Widget());
+    for (int index = 0; index < form.ComponentCount(); ++index) {
+        if (auto* chart = dynamic_cast<chart::TChart*>(form.Components(index))) {
+            chart::layOutChart(*chart, chart->Widget()->size());
+            paint(*chart->Widget());
+        }
     }
-
-private:
-    void notified(ui::TObject*) {}
-    void mouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {}
-
-    ui::TBitBtn* BitBtn1 = nullptr;
-    ui::TButton* Button1 = nullptr;
-    ui::TPanel* Panel1 = nullptr;
-    ui::TScrollBox* ScrollBox1 = nullptr;
-    ui::TCheckListBox* CheckListBox1 = nullptr;
-    chart::TChart* Chart1 = nullptr;
-};
+}
 
 }  // namespace
 
@@ -67,12 +51,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto* form = new FuzzForm;
+    TForm1* form = nullptr;
     try {
-        form->read({reinterpret_cast<const char*>(data), size});
+        form = new TForm1(nullptr, {reinterpret_cast<const char*>(data), size});
     } catch (const ui::FormDescriptionError&) {
         // Rejecting bad text is the reader's job; only how it rejects is under test.
+        return 0;
     }
+    layOutAndPaint(*form);
     ui::TComponent::Free(form);
     return 0;
 }

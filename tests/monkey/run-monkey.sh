@@ -9,9 +9,7 @@ steps=${MONKEY_STEPS:-3000}
 
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
-cd "$work"
+cd "$XDG_RUNTIME_DIR"
 
 "$program" 2>program.err &
 pid=$!
@@ -20,10 +18,9 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head 
 "$monkey" "$window" "$xprobe" "$seed" "$steps"
 
 status=0
-# Qt can miss a close request now and then; a window manager's user would click again.
 if ! timeout 10 tail --pid="$pid" -f /dev/null; then
-  echo "monkey: moveform still runs 10 s after the close request; asking again" >&2
-  close_window "$xprobe" "$window" "$pid" || { echo "moveform did not end after the close requests" >&2; exit 1; }
+  echo "monkey: moveform still runs 10 s after the close request (seed $seed)" >&2
+  exit 1
 fi
 wait "$pid" || status=$?
 if grep -E "Sanitizer|runtime error" program.err >&2; then

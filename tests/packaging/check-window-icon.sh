@@ -6,7 +6,7 @@ set -euo pipefail
 moveform=$1 desktop_file=$2 work=$3
 sizes=(16 24 32 48 256)
 
-rm -rf "$work" && mkdir -p "$work"
+rm -rf "$work" && mkdir -p "$work" && chmod 700 "$work"  # also the program's runtime folder
 pids=()
 cleanup() {
   local pid

@@ -1,15 +1,13 @@
-// Runs a test program's tests inside the class library's application object, on Qt's offscreen
-// platform unless the environment names another.
+// Runs a test program's tests inside the class library's application object.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "test_environment.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    prepareTestEnvironment();
     ui::Application->Initialize();
     const int result = RUN_ALL_TESTS();
     ui::Application->Finalize();

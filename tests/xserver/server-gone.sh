@@ -7,8 +7,7 @@ program=$(realpath "$1")
 
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
+work=$XDG_RUNTIME_DIR
 
 "$program" 2>"$work/program.err" &
 pid=$!
@@ -16,7 +15,7 @@ timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null
 
 kill -KILL "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null || true
-trap - EXIT
+trap remove_private_runtime EXIT
 if ! timeout 20 tail --pid="$pid" -f /dev/null; then
   kill -KILL "$pid"
   echo "moveform still runs 20 s after its X server went away" >&2

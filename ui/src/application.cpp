@@ -8,7 +8,10 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "crisp_frame_style.h"
 #include "exception_report.h"
+#include "toolkit_shutdown.h"
+#include "toolkit_start.h"
 #include "winapi/message_retrieval.h"
 
 namespace ui {
@@ -47,10 +50,11 @@ void TApplication::Initialize()
     // Qt takes the application's name from the program's path; the program has no command line.
     programPath_ = executablePath();
     arguments_ = {programPath_.data(), nullptr};
-    qt_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    qt_ = startToolkit(argumentCount_, arguments_);
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     // Closing the main form ends the program; other windows closing do not.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new CrispFrameStyle);
     loadIcon();
     winapi::startMessageRetrieval();
 }
@@ -74,7 +78,7 @@ void TApplication::Finalize()
 {
     DestroyComponents();
     mainForm_ = nullptr;
-    qt_.reset();
+    shutDownToolkit(qt_);
 }
 
 void TApplication::ShowException(const std::exception& error)

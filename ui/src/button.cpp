@@ -9,14 +9,13 @@ namespace ui {
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this))
 {
-    button_ = static_cast<QPushButton*>(Widget());
     SetTabStop(true);
 }
 
 void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
-    button_->setText(QString::fromStdString(value));
+    widgetAs<QPushButton>()->setText(QString::fromStdString(value));
     ShowAccessibleName();
 }
 

@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include <QListWidget>
-#include <QProxyStyle>
 
+#include "crisp_frame_style.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 
 namespace ui {
 
 // The style's check boxes are taller than a short item; this one keeps them inside their row.
-class CheckBoxFitStyle final : public QProxyStyle {
+class CheckBoxFitStyle final : public CrispFrameStyle {
 public:
     void setItemHeight(int height) { indicatorSize_ = std::max(minimumIndicator, height - 2); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
-            return std::min(indicatorSize_, QProxyStyle::pixelMetric(metric, option, widget));
-        return QProxyStyle::pixelMetric(metric, option, widget);
+            return std::min(indicatorSize_, CrispFrameStyle::pixelMetric(metric, option, widget));
+        return CrispFrameStyle::pixelMetric(metric, option, widget);
     }
 
 private:
@@ -28,14 +28,15 @@ private:
 };
 
 TCheckListBox::TCheckListBox(TComponent* AOwner)
-    : TWinControl(AOwner, new ControlWidget<QListWidget>(*this)), Items(new TStrings), items_(Items)
+    : TWinControl(AOwner, new ControlWidget<QListWidget>(*this))
 {
-    list_ = static_cast<QListWidget*>(Widget());
+    // The list owns its style: the list outlives this control's members, so a member would go too soon.
+    auto* list = widgetAs<QListWidget>();
     SetTabStop(true);
     style_ = new CheckBoxFitStyle;
-    style_->setParent(list_);
-    list_->setStyle(style_);
-    items_->OnChange = [this] { showItems(); };
+    style_->setParent(list);
+    list->setStyle(style_);
+    items_.OnChange = [this] { showItems(); };
     SetItemHeight(itemHeight_);
 }
 
@@ -48,9 +49,10 @@ void TCheckListBox::SetItemHeight(int value)
 
 void TCheckListBox::showItems()
 {
-    list_->clear();
-    for (const std::string& line : items_->Lines()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line), list_);
+    auto* list = widgetAs<QListWidget>();
+    list->clear();
+    for (const std::string& line : items_.Lines()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         item->setSizeHint(QSize(0, itemHeight_));
@@ -59,9 +61,10 @@ void TCheckListBox::showItems()
 
 void TCheckListBox::ShowColor(const QColor& color)
 {
-    QPalette palette = list_->palette();
+    auto* list = widgetAs<QListWidget>();
+    QPalette palette = list->palette();
     palette.setColor(QPalette::Base, color);
-    list_->setPalette(palette);
+    list->setPalette(palette);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

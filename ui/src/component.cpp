@@ -15,8 +15,12 @@ TComponent::TComponent(TComponent* AOwner) : owner_(AOwner)
 TComponent::~TComponent()
 {
     DestroyComponents();
-    if (owner_ != nullptr)
-        std::erase(owner_->components_, this);
+    if (owner_ == nullptr)
+        return;
+    // Owners free their components newest first, so the search from the back ends at once.
+    auto& siblings = owner_->components_;
+    if (const auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
+        siblings.erase(std::next(found).base());
 }
 
 void TComponent::DestroyComponents()

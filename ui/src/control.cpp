@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "exception_report.h"
+#include "geometry_limits.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
 #include "winapi/window.h"
@@ -47,9 +48,9 @@ TShiftState shiftStateOf(const QMouseEvent& event)
 
 }  // namespace
 
-TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), Font(new TFont), font_(Font), widget_(widget)
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget)
 {
-    font_->OnChange = [this] { fontChanged(); };
+    font_.OnChange = [this] { fontChanged(); };
     SetTabStop(tabStop_);
 }
 
@@ -99,7 +100,7 @@ int TControl::GetLeft() const
 
 void TControl::SetLeft(int value)
 {
-    widget_->move(value, widget_->y());
+    widget_->move(checkedPosition("left edge", value), widget_->y());
 }
 
 int TControl::GetTop() const
@@ -109,7 +110,7 @@ int TControl::GetTop() const
 
 void TControl::SetTop(int value)
 {
-    widget_->move(widget_->x(), value);
+    widget_->move(widget_->x(), checkedPosition("top edge", value));
 }
 
 int TControl::GetWidth() const
@@ -119,7 +120,7 @@ int TControl::GetWidth() const
 
 void TControl::SetWidth(int value)
 {
-    widget_->resize(value, widget_->height());
+    widget_->resize(checkedSize("width", value), widget_->height());
 }
 
 int TControl::GetHeight() const
@@ -129,7 +130,7 @@ int TControl::GetHeight() const
 
 void TControl::SetHeight(int value)
 {
-    widget_->resize(widget_->width(), value);
+    widget_->resize(widget_->width(), checkedSize("height", value));
 }
 
 void TControl::SetCursor(TCursor value)
@@ -146,7 +147,7 @@ void TControl::SetColor(TColor value)
 {
     color_ = value;
     parentColor_ = false;
-    showColor();
+    applyColor();
 }
 
 void TControl::SetParentColor(bool value)
@@ -219,7 +220,7 @@ const std::vector<TControl*>& TControl::childControls() const
     return container != nullptr ? container->controls_ : none;
 }
 
-void TControl::showColor()
+void TControl::applyColor()
 {
     ShowColor(qtColor(color_));
     for (TControl* child : childControls()) {
@@ -233,7 +234,7 @@ void TControl::parentColorChanged()
     if (parent_ == nullptr)
         return;
     color_ = parent_->color_;
-    showColor();
+    applyColor();
 }
 
 void TControl::takeParentFont()
@@ -242,7 +243,7 @@ void TControl::takeParentFont()
         return;
     // The copy's change notice is held back: the font is shown once, below, as the parent's.
     takingParentFont_ = true;
-    font_->Assign(*parent_->font_);
+    font_.Assign(parent_->font_);
     takingParentFont_ = false;
     showFont();
 }
@@ -258,9 +259,9 @@ void TControl::fontChanged()
 void TControl::showFont()
 {
     // A font of the control's own is set on its widget; a parent's font reaches it through Qt.
-    widget_->setFont(parentFont_ ? QFont() : qtFont(*font_));
+    widget_->setFont(parentFont_ ? QFont() : qtFont(font_));
     QPalette palette = widget_->palette();
-    const QColor text = qtColor(font_->GetColor());
+    const QColor text = qtColor(font_.GetColor());
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
     widget_->setPalette(palette);
@@ -307,27 +308,48 @@ bool TWinControl::AdoptChild(TComponent& child)
 
 void TWinControl::insertControl(TControl& control)
 {
-    std::erase(controls_, &control);
-    const auto count = static_cast<int>(controls_.size());
-    const int place = control.tabOrder_ < 0 || control.tabOrder_ > count ? count : control.tabOrder_;
-    controls_.insert(controls_.begin() + place, &control);
-    applyTabOrder();
+    const std::size_t from = eraseControl(control);
+    const std::size_t count = controls_.size();
+    const std::size_t place = control.tabOrder_ < 0 || static_cast<std::size_t>(control.tabOrder_) > count
+                                  ? count
+                                  : static_cast<std::size_t>(control.tabOrder_);
+    controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(place), &control);
+    renumberFrom(std::min(from, place));
+    linkTabOrder(place);
 }
 
 void TWinControl::removeControl(TControl& control)
 {
-    std::erase(controls_, &control);
+    renumberFrom(eraseControl(control));
     control.tabOrder_ = -1;
-    applyTabOrder();
 }
 
-void TWinControl::applyTabOrder()
+// Takes the control out of the list and says where it stood (the end when it was not there).
+std::size_t TWinControl::eraseControl(TControl& control)
 {
-    for (std::size_t index = 0; index < controls_.size(); ++index) {
+    const auto known = static_cast<std::size_t>(control.tabOrder_);
+    auto found = known < controls_.size() && controls_[known] == &control
+                     ? controls_.begin() + static_cast<std::ptrdiff_t>(known)
+                     : std::find(controls_.begin(), controls_.end(), &control);
+    const auto index = static_cast<std::size_t>(found - controls_.begin());
+    if (found != controls_.end())
+        controls_.erase(found);
+    return index;
+}
+
+void TWinControl::renumberFrom(std::size_t index)
+{
+    for (; index < controls_.size(); ++index)
         controls_[index]->tabOrder_ = static_cast<int>(index);
-        if (index > 0)
-            QWidget::setTabOrder(controls_[index - 1]->Widget(), controls_[index]->Widget());
-    }
+}
+
+// The focus chain follows the tab order. One link puts a control after the one before it; a
+// control put first has every control behind it linked again.
+void TWinControl::linkTabOrder(std::size_t place)
+{
+    const std::size_t end = place == 0 ? controls_.size() : place + 1;
+    for (std::size_t index = std::max<std::size_t>(place, 1); index < end; ++index)
+        QWidget::setTabOrder(controls_[index - 1]->Widget(), controls_[index]->Widget());
 }
 
 const ClassInfo& TWinControl::classInfo()

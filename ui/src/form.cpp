@@ -9,9 +9,12 @@
 
 #include "exception_report.h"
 #include "ui/accessibility.h"
+#include "geometry_limits.h"
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
+#include "winapi/outside_destruction.h"
+#include "winapi/window_frame.h"
 
 namespace ui {
 namespace {
@@ -70,64 +73,67 @@ const ClassInfo& TControlScrollBar::classInfo()
 }
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, new FormWindow(*this)),
-      HorzScrollBar(new TControlScrollBar),
-      VertScrollBar(new TControlScrollBar),
-      window_(static_cast<FormWindow*>(Widget())),
-      horzScrollBar_(HorzScrollBar),
-      vertScrollBar_(VertScrollBar)
+    : TWinControl(AOwner, new FormWindow(*this))
 {
     SetParentFont(false);
-    window_->setWindowFlags(windowFlagsFor(borderIcons_));
-    describeAccessibleAs(*window_, QAccessible::Window);
+    window().setWindowFlags(windowFlagsFor(borderIcons_));
+    describeAccessibleAs(window(), QAccessible::Window);
 }
 
 TForm::~TForm() = default;
 
+QWidget& TForm::window() const
+{
+    return *Widget();
+}
+
 void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
-    window_->setWindowTitle(QString::fromStdString(value));
+    window().setWindowTitle(QString::fromStdString(value));
     ShowAccessibleName();
 }
 
 int TForm::GetClientWidth() const
 {
-    return window_->width();
+    return window().width();
 }
 
 void TForm::SetClientWidth(int value)
 {
-    window_->resize(value, window_->height());
+    window().resize(checkedSize("client width", value), window().height());
 }
 
 int TForm::GetClientHeight() const
 {
-    return window_->height();
+    return window().height();
 }
 
 void TForm::SetClientHeight(int value)
 {
-    window_->resize(window_->width(), value);
+    window().resize(window().width(), checkedSize("client height", value));
 }
 
 void TForm::SetBorderIcons(TBorderIcons value)
 {
     borderIcons_ = value;
-    window_->setWindowFlags(windowFlagsFor(value));
+    window().setWindowFlags(windowFlagsFor(value));
 }
 
 void TForm::Show()
 {
-    if (!shown_)
+    if (!shown_) {
         placeOnFirstShow();
+        // A window another program destroys is as good as closed.
+        winapi::watchOutsideDestruction(window(), [this] { closed(); });
+    }
     shown_ = true;
-    window_->show();
+    window().show();
 }
 
 void TForm::Close()
 {
-    window_->close();
+    window().close();
 }
 
 void TForm::AfterConstruction()
@@ -159,15 +165,17 @@ void TForm::placeOnFirstShow()
         return;
     const TForm* mainForm = Application->MainForm();
     const bool onMainForm = position_ == poMainFormCenter && mainForm != nullptr && mainForm != this;
-    QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = window().screen() != nullptr ? window().screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QRect area = onMainForm ? mainForm->window_->frameGeometry() : screen->geometry();
+    const QRect area = onMainForm ? mainForm->window().frameGeometry() : screen->geometry();
     const QRect desktop = screen->availableGeometry();
-    const QSize frame = window_->frameGeometry().size();
+    const QMargins margins = winapi::expectedFrameMargins(window());
+    const QSize frame = window().size().grownBy(margins);
     const int left = std::max(desktop.left(), area.left() + (area.width() - frame.width()) / 2);
     const int top = std::max(desktop.top(), area.top() + (area.height() - frame.height()) / 2);
-    window_->move(left, top);
+    // Placed by its client area: the toolkit does not know the frame before the first show.
+    window().setGeometry(QRect(QPoint(left + margins.left(), top + margins.top()), window().size()));
 }
 
 void TForm::closed()

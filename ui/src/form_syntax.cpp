@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -172,10 +171,14 @@ private:
             throw FormDescriptionError(token.at, "bad number '" + token.text + "'");
         }
         if (fraction) {
+            // Not strtod: the toolkit sets the C library's locale from the environment, and under a
+            // locale with a decimal comma strtod would stop at the point.
             token.kind = Token::Kind::Float;
-            token.real = std::strtod(token.text.c_str(), nullptr);
-            if (!std::isfinite(token.real))
-                throw FormDescriptionError(token.at, "the number " + token.text + " is too large");
+            const char* const end = token.text.data() + token.text.size();
+            const auto [stop, error] = std::from_chars(token.text.data(), end, token.real);
+            if (error != std::errc() || stop != end)
+                throw FormDescriptionError(token.at, "the number " + token.text +
+                                                         " is out of the range of a floating-point number");
             return;
         }
         token.kind = Token::Kind::Integer;

@@ -9,6 +9,7 @@
 #include "ui/qt_conversions.h"
 
 namespace ui {
+namespace {
 
 class PanelFrame final : public ControlWidget<QFrame> {
 public:
@@ -37,16 +38,17 @@ private:
     QString caption_;
 };
 
+}  // namespace
+
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this))
 {
-    frame_ = static_cast<PanelFrame*>(Widget());
-    describeAccessibleAs(*frame_, QAccessible::Pane);
+    describeAccessibleAs(*Widget(), QAccessible::Pane);
 }
 
 void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
-    frame_->setCaption(QString::fromStdString(value));
+    widgetAs<PanelFrame>()->setCaption(QString::fromStdString(value));
     ShowAccessibleName();
 }
 
@@ -58,10 +60,11 @@ void TPanel::SetParentBackground(bool value)
 
 void TPanel::ShowColor(const QColor& color)
 {
-    QPalette palette = frame_->palette();
+    auto* frame = widgetAs<PanelFrame>();
+    QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, color);
-    frame_->setPalette(palette);
-    frame_->setAutoFillBackground(!parentBackground_);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(!parentBackground_);
 }
 
 const ClassInfo& TPanel::classInfo()

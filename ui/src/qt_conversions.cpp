@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include "ui/font_stand_ins.h"
+
 namespace ui {
 namespace {
 
@@ -23,37 +25,18 @@ QPalette::ColorRole roleOfSystemColor(std::uint32_t index)
     }
 }
 
-struct FamilyMapping {
-    std::vector<std::string> names;
-    QStringList families;
-};
-
-// Japanese Windows fonts and the metric-compatible free fonts that stand in for them.
-const std::vector<FamilyMapping>& familyMappings()
-{
-    static const std::vector<FamilyMapping> mappings{
-        {{"ＭＳ Ｐゴシック", "MS PGothic"}, {"IPAPGothic", "Noto Sans CJK JP"}},
-        {{"ＭＳ ゴシック", "MS Gothic"}, {"IPAGothic", "Noto Sans Mono CJK JP"}},
-        {{"ＭＳ Ｐ明朝", "MS PMincho"}, {"IPAPMincho", "Noto Serif CJK JP"}},
-        {{"ＭＳ 明朝", "MS Mincho"}, {"IPAMincho", "Noto Serif CJK JP"}},
-    };
-    return mappings;
-}
-
 bool isSystemColor(TColor color)
 {
     return (static_cast<std::uint32_t>(color) & systemColorFlag) == systemColorFlag;
 }
 
+// A family with stand-ins is asked for by them alone, so that no lookup searches for it.
 QStringList familiesFor(const std::string& name)
 {
-    for (const FamilyMapping& mapping : familyMappings()) {
-        for (const std::string& windowsName : mapping.names) {
-            if (windowsName == name)
-                return mapping.families;
-        }
-    }
-    return {QString::fromStdString(name)};
+    registerFontStandIns();
+    const QString family = QString::fromStdString(name);
+    const QStringList standIns = QFont::substitutes(family);
+    return standIns.isEmpty() ? QStringList{family} : standIns;
 }
 
 }  // namespace

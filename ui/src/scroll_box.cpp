@@ -10,14 +10,14 @@ namespace ui {
 
 TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QScrollArea>(*this))
 {
-    static_cast<QScrollArea*>(Widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    widgetAs<QScrollArea>()->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Qt's accessibility bridge has no scroll-pane role; a pane is the nearest it offers.
     describeAccessibleAs(*Widget(), QAccessible::Pane);
 }
 
 void TScrollBox::ShowColor(const QColor& color)
 {
-    QWidget* viewport = static_cast<QScrollArea*>(Widget())->viewport();
+    QWidget* viewport = widgetAs<QScrollArea>()->viewport();
     QPalette palette = viewport->palette();
     palette.setColor(QPalette::Window, color);
     viewport->setPalette(palette);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -13,11 +14,16 @@
 namespace winapi {
 namespace {
 
+// Listing the top-level widgets walks every widget there is, so the answer for the window that
+// input last came to is kept: nearly every event goes to the same one.
 QWidget* topLevelWidgetOf(const QWindow& window)
 {
+    static QPointer<QWidget> last;
+    if (last && last->windowHandle() == &window)
+        return last;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->windowHandle() == &window)
-            return widget;
+            return last = widget;
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "input_translation.h"
+#include "pointer_confinement.h"
 #include "winapi/message_retrieval.h"
 
 namespace winapi {
@@ -61,7 +62,10 @@ void MoveLoop::run()
     topLevel_->installEventFilter(this);
     // Without an explicit grab a release outside the program's windows would never arrive.
     window_->grabMouse();
-    loop_.exec();
+    {
+        const PointerConfinement confinement(window_->parentWidget());
+        loop_.exec();
+    }
     if (window_ && QWidget::mouseGrabber() == window_)
         window_->releaseMouse();
 }

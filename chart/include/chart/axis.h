@@ -31,12 +31,13 @@ public:
     bool GetAutomaticMaximum() const { return automaticMaximum_; }
     void SetAutomaticMaximum(bool value);
     // The fixed bounds, used where the automatic ones are off; throw std::invalid_argument
-    // where they would cross.
+    // where they would cross, are not finite, or lie too far apart for a double.
     double GetMinimum() const { return minimum_; }
     void SetMinimum(double value);
     double GetMaximum() const { return maximum_; }
     void SetMaximum(double value);
-    // The step between labels; 0 lets the chart choose one that fits. Throws where negative.
+    // The step between labels; 0 lets the chart choose one that fits. Throws where negative or
+    // not finite.
     double GetIncrement() const { return increment_; }
     void SetIncrement(double value);
     // Lengths in pixels out of the plot; a negative length points into it.
@@ -66,13 +67,6 @@ public:
     TChartAxisTitle* const Title{&title_};
 
 private:
-    template <class T>
-    void update(T& field, T value)
-    {
-        field = value;
-        changed_();
-    }
-
     ChangeNotice changed_;
     TChartPen axis_;
     TChartPen grid_;

@@ -4,8 +4,6 @@
 
 #include "ui/control.h"
 
-class QPushButton;
-
 namespace ui {
 
 class TButton : public TWinControl {
@@ -22,7 +20,6 @@ protected:
     std::string CaptionText() const override { return caption_; }
 
 private:
-    QPushButton* button_;
     std::string caption_;
 };
 

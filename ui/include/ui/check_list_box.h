@@ -1,11 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/control.h"
 #include "ui/strings.h"
-
-class QListWidget;
 
 namespace ui {
 
@@ -22,7 +18,7 @@ public:
     Property<TCheckListBox, int, &TCheckListBox::GetItemHeight, &TCheckListBox::SetItemHeight> ItemHeight{this};
 
     // The items' texts; each new item starts unchecked.
-    TStrings* const Items;
+    TStrings* const Items{&items_};
 
 protected:
     void ShowColor(const QColor& color) override;
@@ -30,8 +26,7 @@ protected:
 private:
     void showItems();
 
-    std::unique_ptr<TStrings> items_;
-    QListWidget* list_;
+    TStrings items_;
     CheckBoxFitStyle* style_;
     int itemHeight_ = 16;
 };

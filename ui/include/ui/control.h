@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include <QPointer>
@@ -66,7 +65,7 @@ public:
     Property<TControl, bool, &TControl::GetTabStop, &TControl::SetTabStop> TabStop{this};
 
     // The control's own font; changing it turns ParentFont off.
-    TFont* const Font;
+    TFont* const Font{&font_};
 
     // Fired after the control's own handling of a mouse press anywhere on it.
     TMouseEvent OnMouseDown;
@@ -84,6 +83,14 @@ public:
 protected:
     // widget becomes the control's window; the control owns it.
     TControl(TComponent* AOwner, QWidget* widget);
+
+    // The control's window as the widget class it was made with; null once Qt has deleted it
+    // along with its parent's.
+    template <class W>
+    W* widgetAs() const
+    {
+        return static_cast<W*>(widget_.data());
+    }
 
     // The control's message handling: system commands other than the keyboard menu go on to the
     // default window procedure.
@@ -104,9 +111,10 @@ private:
     void showFont();
     void parentColorChanged();
     void takeParentFont();
-    void showColor();
+    // Shows the control's colour and passes it on to the children that take their parent's.
+    void applyColor();
 
-    std::unique_ptr<TFont> font_;
+    TFont font_;
     QPointer<QWidget> widget_;
     TWinControl* parent_ = nullptr;
     TCursor cursor_ = crDefault;
@@ -136,7 +144,9 @@ private:
     friend class TControl;
     void insertControl(TControl& control);
     void removeControl(TControl& control);
-    void applyTabOrder();
+    std::size_t eraseControl(TControl& control);
+    void renumberFrom(std::size_t index);
+    void linkTabOrder(std::size_t place);
 
     std::vector<TControl*> controls_;  // in tab order
 };

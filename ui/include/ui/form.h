@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,8 +48,8 @@ public:
     Property<TForm, int, &TForm::GetPixelsPerInch, &TForm::SetPixelsPerInch> PixelsPerInch{this};
     Property<TForm, int, &TForm::GetTextHeight, &TForm::SetTextHeight> TextHeight{this};
 
-    TControlScrollBar* const HorzScrollBar;
-    TControlScrollBar* const VertScrollBar;
+    TControlScrollBar* const HorzScrollBar{&horzScrollBar_};
+    TControlScrollBar* const VertScrollBar{&vertScrollBar_};
 
     // Runs once the whole form has been built and read, before it is first shown.
     TNotifyEvent OnCreate;
@@ -76,9 +75,11 @@ private:
     void placeOnFirstShow();
     void closed();
 
-    FormWindow* window_;
-    std::unique_ptr<TControlScrollBar> horzScrollBar_;
-    std::unique_ptr<TControlScrollBar> vertScrollBar_;
+    // The form's top-level window; it lives as long as the form.
+    QWidget& window() const;
+
+    TControlScrollBar horzScrollBar_;
+    TControlScrollBar vertScrollBar_;
     std::string caption_;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
     TPosition position_ = poDefault;

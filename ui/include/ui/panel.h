@@ -6,8 +6,6 @@
 
 namespace ui {
 
-class PanelFrame;
-
 // A raised panel with a centred caption.
 class TPanel : public TWinControl {
 public:
@@ -28,7 +26,6 @@ protected:
     std::string CaptionText() const override { return caption_; }
 
 private:
-    PanelFrame* frame_;
     std::string caption_;
     bool parentBackground_ = true;
 };

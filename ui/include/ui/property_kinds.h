@@ -39,8 +39,8 @@ std::string namesOf(const NameTable<E>& names)
 }
 
 // A property whose value converts on its own: convert returns nothing for a value that does not fit.
-template <class C, class T, class Convert, class Set>
-PropertyInfo convertedProperty(std::string name, std::string what, Convert convert, Set set)
+template <class C, class Convert, class Setter>
+PropertyInfo convertedProperty(std::string name, std::string what, Convert convert, Setter set)
 {
     PropertyInfo info;
     info.name = std::move(name);
@@ -74,10 +74,10 @@ std::optional<E> namedIn(const FormValue& value, const NameTable<E>& names)
 
 }  // namespace detail
 
-template <class C, class Set>
-PropertyInfo integerProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo integerProperty(std::string name, Setter set)
 {
-    return detail::convertedProperty<C, int>(
+    return detail::convertedProperty<C>(
         std::move(name), "a whole number",
         [](const FormValue& v) {
             return detail::integerIn<int>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -85,10 +85,10 @@ PropertyInfo integerProperty(std::string name, Set set)
         set);
 }
 
-template <class C, class Set>
-PropertyInfo floatProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo floatProperty(std::string name, Setter set)
 {
-    return detail::convertedProperty<C, double>(
+    return detail::convertedProperty<C>(
         std::move(name), "a number",
         [](const FormValue& v) -> std::optional<double> {
             if (v.kind == FormValue::Kind::Integer)
@@ -100,18 +100,18 @@ PropertyInfo floatProperty(std::string name, Set set)
         set);
 }
 
-template <class C, class Set>
-PropertyInfo boolProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo boolProperty(std::string name, Setter set)
 {
     static const NameTable<bool> names{{"False", false}, {"True", true}};
-    return detail::convertedProperty<C, bool>(
+    return detail::convertedProperty<C>(
         std::move(name), "True or False", [](const FormValue& v) { return detail::namedIn(v, names); }, set);
 }
 
-template <class C, class Set>
-PropertyInfo stringProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo stringProperty(std::string name, Setter set)
 {
-    return detail::convertedProperty<C, std::string>(
+    return detail::convertedProperty<C>(
         std::move(name), "a string",
         [](const FormValue& v) {
             return v.kind == FormValue::Kind::String ? std::optional<std::string>(v.text) : std::nullopt;
@@ -119,10 +119,10 @@ PropertyInfo stringProperty(std::string name, Set set)
         set);
 }
 
-template <class C, class Set>
-PropertyInfo stringListProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo stringListProperty(std::string name, Setter set)
 {
-    return detail::convertedProperty<C, std::vector<std::string>>(
+    return detail::convertedProperty<C>(
         std::move(name), "a list of strings in parentheses",
         [](const FormValue& v) {
             return v.kind == FormValue::Kind::StringList ? std::optional<std::vector<std::string>>(v.items)
@@ -131,23 +131,23 @@ PropertyInfo stringListProperty(std::string name, Set set)
         set);
 }
 
-template <class C, class E, class Set>
-PropertyInfo enumProperty(std::string name, const NameTable<E>& names, Set set)
+template <class C, class E, class Setter>
+PropertyInfo enumProperty(std::string name, const NameTable<E>& names, Setter set)
 {
-    return detail::convertedProperty<C, E>(
+    return detail::convertedProperty<C>(
         std::move(name), "one of " + detail::namesOf(names),
         [&names](const FormValue& v) { return detail::namedIn(v, names); }, set);
 }
 
-template <class C, class E, class Set>
-PropertyInfo setProperty(std::string name, const NameTable<E>& names, Set set)
+template <class C, class E, class Setter>
+PropertyInfo setProperty(std::string name, const NameTable<E>& names, Setter set)
 {
-    return detail::convertedProperty<C, ui::Set<E>>(
+    return detail::convertedProperty<C>(
         std::move(name), "a set in brackets of " + detail::namesOf(names),
-        [&names](const FormValue& v) -> std::optional<ui::Set<E>> {
+        [&names](const FormValue& v) -> std::optional<Set<E>> {
             if (v.kind != FormValue::Kind::Set)
                 return std::nullopt;
-            ui::Set<E> result;
+            Set<E> result;
             for (const std::string& item : v.items) {
                 const E* found = detail::lookUp(names, item);
                 if (found == nullptr)
@@ -160,11 +160,11 @@ PropertyInfo setProperty(std::string name, const NameTable<E>& names, Set set)
 }
 
 // A number or one of the names of a table of constants (colours, cursors, character sets).
-template <class C, class T, class Set>
+template <class C, class T, class Setter>
 PropertyInfo constantProperty(std::string name, std::string what, const NameTable<T>& names, std::int64_t low,
-                              std::int64_t high, Set set)
+                              std::int64_t high, Setter set)
 {
-    return detail::convertedProperty<C, T>(
+    return detail::convertedProperty<C>(
         std::move(name), what + " or one of " + detail::namesOf(names),
         [&names, low, high](const FormValue& v) -> std::optional<T> {
             if (v.kind == FormValue::Kind::Identifier)
@@ -176,31 +176,31 @@ PropertyInfo constantProperty(std::string name, std::string what, const NameTabl
         set);
 }
 
-template <class C, class Set>
-PropertyInfo colorProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo colorProperty(std::string name, Setter set)
 {
     return constantProperty<C, TColor>(std::move(name), "a colour number", colorNames(),
                                        std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::uint32_t>::max(), set);
 }
 
-template <class C, class Set>
-PropertyInfo cursorProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo cursorProperty(std::string name, Setter set)
 {
     return constantProperty<C, TCursor>(std::move(name), "a cursor number", cursorNames(),
                                         std::numeric_limits<TCursor>::min(), std::numeric_limits<TCursor>::max(),
                                         set);
 }
 
-template <class C, class Set>
-PropertyInfo charsetProperty(std::string name, Set set)
+template <class C, class Setter>
+PropertyInfo charsetProperty(std::string name, Setter set)
 {
     return constantProperty<C, TFontCharset>(std::move(name), "a character set number", charsetNames(), 0, 255, set);
 }
 
 // An event bound to the handler of the form that the description names.
-template <class C, class Event, class Set>
-PropertyInfo eventProperty(std::string name, Set set)
+template <class C, class Event, class Setter>
+PropertyInfo eventProperty(std::string name, Setter set)
 {
     PropertyInfo info;
     info.name = std::move(name);

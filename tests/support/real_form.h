@@ -8,16 +8,12 @@
 
 enum class Creation { WithOnCreate, DescriptionOnly };
 
-class CreatedForm {
+class RealForm {
 public:
-    explicit CreatedForm(Creation creation = Creation::WithOnCreate) : form(new TForm1(nullptr))
-    {
-        if (creation == Creation::WithOnCreate)
-            form->AfterConstruction();
-    }
-    ~CreatedForm() { ui::TComponent::Free(form); }
-    CreatedForm(const CreatedForm&) = delete;
-    CreatedForm& operator=(const CreatedForm&) = delete;
+    explicit RealForm(Creation creation = Creation::WithOnCreate) : form(made(creation)) {}
+    ~RealForm() { ui::TComponent::Free(form); }
+    RealForm(const RealForm&) = delete;
+    RealForm& operator=(const RealForm&) = delete;
 
     // Puts these heights in place of the random ones, the way the set-up adds its bars.
     void useHeights(std::initializer_list<int> heights) const
@@ -30,4 +26,15 @@ public:
     }
 
     TForm1* const form;
+
+private:
+    static TForm1* made(Creation creation)
+    {
+        // The control pressed on an earlier test's form is gone with that form.
+        DragControl = nullptr;
+        auto* form = new TForm1(nullptr);
+        if (creation == Creation::WithOnCreate)
+            form->AfterConstruction();
+        return form;
+    }
 };

@@ -1,0 +1,54 @@
+# Compiler and linker options of the project's own targets. They are set on each target, not for
+# the whole directory tree, so that imported and third-party targets keep their own flags.
+
+option(MOVEFORM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+include(CheckIPOSupported)
+check_ipo_supported(RESULT moveform_ipo_supported OUTPUT moveform_ipo_output LANGUAGES CXX)
+
+# moveform_target_options(<target>...): warnings, section garbage collection and, when sanitizing,
+# the sanitizers.
+function(moveform_target_options)
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # Start-up pays for every page and symbol binding of the binary: drop the code nothing calls.
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,--as-needed -Wl,-O1)
+    endif()
+    if(MOVEFORM_SANITIZE)
+      target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                               -fno-sanitize-recover=undefined)
+      target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+  endforeach()
+endfunction()
+
+# moveform_program_options(<target>...): the shipped program's code keeps its symbols to itself,
+# so calls inside it are direct, and is compiled as one unit at link time, which lets the linker
+# drop and fold more of it than per-file sections can.
+function(moveform_program_options)
+  set_target_properties(${ARGN} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT moveform_ipo_supported OR MOVEFORM_SANITIZE)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO ON)
+  endforeach()
+endfunction()
+
+# moveform_options_for_tree(<dir>): applies moveform_target_options to every target defined in
+# <dir> and the directories below it.
+function(moveform_options_for_tree dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  moveform_target_options(${targets})
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    moveform_options_for_tree(${subdir})
+  endforeach()
+endfunction()

@@ -1,0 +1,59 @@
+# Sourced by the desktop tests: checks that count failures, waiting for a condition, and the
+# program's window.
+failures=0
+check() {  # check <what> <expected> <actual>
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+}
+check_near() {  # check_near <what> <expected> <actual>: within one pixel
+  local difference=$(($3 - $2))
+  if [ "${difference#-}" -le 1 ]; then echo "ok: $1"; else echo "FAIL: $1: expected $2 (within 1), got $3"; failures=$((failures + 1)); fi
+}
+# eventually <expected> <command...>: the command's output once it is the expected one, or its
+# last output after 10 s; on a loaded machine the program may take a moment to catch up.
+eventually() {
+  local expected=$1 output=
+  shift
+  for _ in $(seq 1 100); do
+    output=$("$@" 2>/dev/null || true)
+    [ "$output" = "$expected" ] && break
+    sleep 0.1
+  done
+  echo "$output"
+}
+# until_true <command...>: waits up to 20 s for the command to succeed.
+until_true() {
+  for _ in $(seq 1 200); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# ended_within <seconds> <pid>: whether the process ends within that time; its status is in
+# $status afterwards. A process that hangs is killed so that the test goes on.
+ended_within() {
+  status=
+  if timeout "$1" tail --pid="$2" -f /dev/null; then
+    status=0
+    wait "$2" || status=$?
+    return 0
+  fi
+  kill -9 "$2" 2>/dev/null || true
+  wait "$2" 2>/dev/null || true
+  return 1
+}
+# form_window: the program's visible top-level window on the current X display.
+form_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1
+}
+# geometry <window>: sets left, top, width and height of its client area on the screen.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  left=$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')
+  top=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
+  width=$(echo "$info" | sed -n 's/^ *Width: *//p')
+  height=$(echo "$info" | sed -n 's/^ *Height: *//p')
+}
+pointer_at() {  # the pointer's place on the screen as "x y"
+  xdotool getmouselocation | sed 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/'
+}

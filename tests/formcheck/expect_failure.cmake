@@ -1,0 +1,12 @@
+# Runs CHECKER on DESCRIPTION and fails unless it fails with exactly the line EXPECTED.
+execute_process(COMMAND ${CHECKER} ${DESCRIPTION} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(STRIP "${errors}" errors)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the checker passed a broken description")
+endif()
+if(NOT errors STREQUAL EXPECTED)
+  message(FATAL_ERROR "expected '${EXPECTED}', got '${errors}'")
+endif()
+if(NOT output STREQUAL "")
+  message(FATAL_ERROR "unexpected output: '${output}'")
+endif()

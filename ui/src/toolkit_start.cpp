@@ -1,0 +1,67 @@
+#include "toolkit_start.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include <QApplication>
+#include <QString>
+
+#include "platform_choice.h"
+
+namespace ui {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+// What the toolkit says while it opens the display is held back: when it fails, its lines (and
+// the advice to reinstall) would only bury ours; when it succeeds, they are passed on as said.
+struct StartMessages {
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+    std::string program;
+};
+
+StartMessages* messages = nullptr;
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << noDisplayMessage(messages->program) << std::endl;
+        std::_Exit(1);
+    }
+    messages->held.push_back({type, context.category != nullptr ? context.category : "", text});
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*>& arguments)
+{
+    // Kept for the life of the program: Qt reads its arguments again later.
+    static std::string platformOption = "-platform";
+    static std::string platforms;
+    platforms = preferredPlatforms();
+    if (!platforms.empty())
+        arguments.insert(arguments.end() - 1, {platformOption.data(), platforms.data()});
+    argumentCount = static_cast<int>(arguments.size()) - 1;
+
+    StartMessages start;
+    start.program = std::filesystem::path(arguments.front()).filename().string();
+    messages = &start;
+    start.previous = qInstallMessageHandler(holdStartMessage);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+    qInstallMessageHandler(start.previous);
+    messages = nullptr;
+    for (const HeldMessage& message : start.held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    return application;
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+#include "winapi/outside_destruction.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "x11_connection.h"
+
+namespace winapi {
+namespace {
+
+class DestructionWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    DestructionWatch(QWidget& topLevel, std::function<void()> destroyed)
+        : QObject(&topLevel), topLevel_(topLevel), destroyed_(std::move(destroyed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    ~DestructionWatch() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        // The native window is looked up now: changing a window's flags makes it a new one.
+        const auto* destroy = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (destroy->window == static_cast<xcb_window_t>(topLevel_.internalWinId()) && destroyed_)
+            // Not from inside the toolkit's event handling: what it calls may destroy this watch.
+            QMetaObject::invokeMethod(this, [this] { std::exchange(destroyed_, nullptr)(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& topLevel_;
+    std::function<void()> destroyed_;
+};
+
+}  // namespace
+
+void watchOutsideDestruction(QWidget& topLevel, std::function<void()> destroyed)
+{
+    if (x11Connection() != nullptr)
+        new DestructionWatch(topLevel, std::move(destroyed));
+}
+
+}  // namespace winapi

@@ -1,0 +1,58 @@
+#include "pointer_confinement.h"
+
+#include <cstdlib>
+
+#include <QWidget>
+#include <QWindow>
+
+#include "x11_connection.h"
+
+namespace winapi {
+namespace {
+
+// The events the toolkit's own grab asks for, so that it goes on seeing the move's input.
+constexpr uint16_t grabbedEvents = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
+                                   | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW
+                                   | XCB_EVENT_MASK_POINTER_MOTION;
+
+// The nearest window of the server's own that covers the area: the area's, or its top level's.
+xcb_window_t nativeWindowOf(const QWidget& area)
+{
+    const QWidget* native = area.internalWinId() != 0 ? &area : area.window();
+    return static_cast<xcb_window_t>(native->internalWinId());
+}
+
+}  // namespace
+
+PointerConfinement::PointerConfinement(const QWidget* area)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (area == nullptr || connection == nullptr)
+        return;
+    const xcb_window_t window = nativeWindowOf(*area);
+    if (window == XCB_WINDOW_NONE)
+        return;
+    // The toolkit's own grab (an input-extension grab) cannot confine; the core grab that
+    // replaces it on the server can, and the toolkit's widgets keep their grabber meanwhile.
+    if (QWindow* topLevel = area->window()->windowHandle())
+        topLevel->setMouseGrabEnabled(false);
+    xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+        connection,
+        xcb_grab_pointer(connection, 0, window, grabbedEvents, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, window,
+                         XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    confined_ = reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+}
+
+PointerConfinement::~PointerConfinement()
+{
+    if (!confined_)
+        return;
+    if (xcb_connection_t* connection = x11Connection()) {
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+}
+
+}  // namespace winapi
