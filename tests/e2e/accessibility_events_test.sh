@@ -4,7 +4,4 @@
 set -euo pipefail
 . "$(dirname "$0")/accessibility_session.sh"
 enter_accessibility_session "$0" "$@"
-status=0
-/usr/bin/python3 "$(dirname "$0")/check_accessible_events.py" "$1" || status=$?
-rm -rf "$ACCESSIBILITY_RUNTIME_DIR"
-exit "$status"
+/usr/bin/python3 "$(dirname "$0")/check_accessible_events.py" "$1"

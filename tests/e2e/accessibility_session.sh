@@ -1,8 +1,7 @@
 # Sourced by the tests that read a program through the desktop's accessibility bus.
 # enter_accessibility_session "$0" "$@" runs the calling script again inside a D-Bus session of
 # its own, which starts the accessibility bus on demand, and there starts a private X server with
-# a runtime folder of its own (ACCESSIBILITY_RUNTIME_DIR, for the script to remove) and makes Qt
-# offer its accessibility tree to the bus.
+# a runtime folder of its own and makes Qt offer its accessibility tree to the bus.
 enter_accessibility_session() {
   if [ -z "${MOVEFORM_IN_DBUS_SESSION:-}" ]; then
     MOVEFORM_IN_DBUS_SESSION=1 exec dbus-run-session -- "$@" \
@@ -10,8 +9,6 @@ enter_accessibility_session() {
   fi
   . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
   start_xvfb 1024x768x24
-  ACCESSIBILITY_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR=$ACCESSIBILITY_RUNTIME_DIR
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   # The accessibility bus keeps its socket in the runtime folder: it gets this test's own, so
   # that tests running side by side share none.

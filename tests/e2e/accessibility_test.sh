@@ -31,5 +31,4 @@ $checker moved || failures=$((failures + 1))
 
 close_window "$xprobe" "$window" "$pid"
 wait "$pid" || failures=$((failures + 1))
-rm -rf "$ACCESSIBILITY_RUNTIME_DIR"
 [ "$failures" -eq 0 ]

@@ -7,8 +7,6 @@ program=$1
 xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb 1024x768x24
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
 
 failures=0
 # eventually <expected> <command...>: the command's output once it is the expected one, or its
@@ -57,5 +55,4 @@ check "Enter keeps it one step up and left" "$grey / $background" "$(eventually 
 
 close_window "$xprobe" "$window" "$pid"
 wait "$pid" || failures=$((failures + 1))
-rm -rf "$runtime"
 [ "$failures" -eq 0 ]
