@@ -33,6 +33,14 @@ endfunction()
 # drop and fold more of it than per-file sections can.
 function(moveform_program_options)
   set_target_properties(${ARGN} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # The loader applies each of the program's own relocations at start; packed, they take a few
+  # words instead of a table entry each.
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+    endif()
+  endforeach()
   if(NOT moveform_ipo_supported OR MOVEFORM_SANITIZE)
     return()
   endif()
