@@ -70,7 +70,7 @@ private:
     TChartAxis topAxis_;
     TChartAxis depthAxis_;
     std::vector<TBarSeries*> series_;
-    ChartAccessible* accessible_ = nullptr;  // made once assistive technology first looks
+    ChartAccessible* accessible_ = nullptr;  // made when Qt first asks for the chart's interface
     int colorPaletteIndex_ = 0;
     bool view3D_ = true;
 };
