@@ -10,51 +10,16 @@ pyatspi.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from bus_checks import check, children, exit_with_result, form_window
 
 APP = "moveform"
 BAR = (0x66, 0xA4, 0x5B)  # the series colour the program sets
 CONTROLS = [("panel", "Panel1"), ("push button", "Button1"), ("push button", "BitBtn1"),
             ("panel", "ScrollBox1"), ("list", "CheckListBox1"), ("chart", "棒グラフの例")]
 CHART_LEFT, CHART_MOVE = 33, 40
-
-failures = 0
-
-
-def check(what, expected, actual):
-    """actual may be a function: it is asked again until it gives the expected value, for up to
-    5 s, as the program may still be catching up with the input that the test gave it."""
-    global failures
-    if callable(actual):
-        read = actual
-        for _ in range(50):
-            actual = read()
-            if actual == expected:
-                break
-            time.sleep(0.1)
-    if expected == actual:
-        print("ok: %s" % what)
-    else:
-        print("FAIL: %s: expected %r, got %r" % (what, expected, actual))
-        failures += 1
-
-
-def children(acc):
-    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
-
-
-def form():
-    """The program's window, once the program is on the bus with it (up to 20 s)."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in children(desktop):
-            if app is not None and app.name == APP and app.childCount > 0:
-                return app.getChildAtIndex(0)
-        time.sleep(0.2)
-    sys.exit("FAIL: %s did not show up on the accessibility bus" % APP)
-
 
 def pixel(xprobe, x, y):
     out = subprocess.run([xprobe, "pixel", str(x), str(y)], check=True, capture_output=True, text=True).stdout
@@ -93,7 +58,7 @@ def check_bars(xprobe, chart):
 
 
 def start(xprobe):
-    window = form()
+    window = form_window(APP)
     check("the form: a frame named by its caption", ("frame", "Form1"), (window.getRoleName(), window.name))
     controls = children(window)
     check("each control named, in a fitting role", CONTROLS, [(c.getRoleName(), c.name) for c in controls])
@@ -104,14 +69,14 @@ def start(xprobe):
 
 
 def keyboard(xprobe):
-    controls = children(form())
+    controls = children(form_window(APP))
     check("the list has the focus", True, lambda: controls[4].getState().contains(pyatspi.STATE_FOCUSED))
     check("Space checked the first item", [True, False, False],
           lambda: [item.getState().contains(pyatspi.STATE_CHECKED) for item in children(controls[4])])
 
 
 def moved(xprobe):
-    window = form()
+    window = form_window(APP)
     chart = children(window)[5]
     frame_left = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
     check("the chart's extents moved with it", CHART_LEFT + CHART_MOVE,
@@ -121,4 +86,4 @@ def moved(xprobe):
 
 if __name__ == "__main__":
     {"start": start, "keyboard": keyboard, "moved": moved}[sys.argv[2]](sys.argv[1])
-    sys.exit(1 if failures else 0)
+    exit_with_result()

@@ -16,37 +16,19 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from bus_checks import check, children, exit_with_result, form_window
+
 # Qt sends a point's removal only to a client that also listens to state changes, as a screen
 # reader does.
 EVENTS = ["object:children-changed", "object:state-changed", "object:property-change:accessible-name",
           "object:property-change:accessible-description"]
 
-failures = 0
 seen = []
 
 
-def check(what, expected, actual):
-    global failures
-    if expected == actual:
-        print("ok: %s" % what)
-    else:
-        print("FAIL: %s: expected %r, got %r" % (what, expected, actual))
-        failures += 1
-
-
-def children(acc):
-    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
-
-
 def chart_of(app_name):
-    """The form's chart, once the program is on the bus with its window (up to 20 s)."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in children(desktop):
-            if app is not None and app.name == app_name and app.childCount > 0:
-                return children(app.getChildAtIndex(0))[5]
-        time.sleep(0.2)
-    sys.exit("FAIL: %s did not show up on the accessibility bus" % app_name)
+    """The form's chart, once the program is on the bus with its window."""
+    return children(form_window(app_name))[5]
 
 
 def record(event):
@@ -120,4 +102,4 @@ def main(program):
 
 if __name__ == "__main__":
     main(sys.argv[1])
-    sys.exit(1 if failures else 0)
+    exit_with_result()
