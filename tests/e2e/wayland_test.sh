@@ -17,6 +17,9 @@ runtime=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$work
 x11_display=$DISPLAY
+# In the sanitizer build: the EGL driver is unloaded before the leak report, so only a full
+# unwind of what it leaves behind reaches a library the suppressions name.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 cat >"$runtime/config" <<'CONFIG'
 xwayland disable
