@@ -1,4 +1,4 @@
-# Sourced by the desktop tests: checks that count failures, waiting for a condition, and the
+# Sourced by the end-to-end tests: checks that count failures, waiting for a condition, and the
 # program's window.
 failures=0
 check() {  # check <what> <expected> <actual>

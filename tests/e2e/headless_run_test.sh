@@ -6,10 +6,7 @@ set -euo pipefail
 program=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work/tmp"
-failures=0
-check() {  # check <what> <expected> <actual>
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$0")/desktop_lib.sh"
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" SCREENSHOT="$work/shot.png" \

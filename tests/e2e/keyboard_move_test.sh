@@ -6,25 +6,9 @@ set -euo pipefail
 program=$1
 xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
+. "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024x768x24
 
-failures=0
-# eventually <expected> <command...>: the command's output once it is the expected one, or its
-# last output after 5 s.
-eventually() {
-  local expected=$1 output=
-  shift
-  for _ in $(seq 1 50); do
-    output=$("$@")
-    [ "$output" = "$expected" ] && break
-    sleep 0.1
-  done
-  echo "$output"
-}
-check() {  # check <what> <expected> <actual>
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
-pointer() { xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/'; }
 # Panel1 (33, 34, 161 x 63 when designed) is grey; the form's background shows where it is not.
 grey="128 128 128"
 background="210 214 205"
@@ -42,7 +26,7 @@ x=$((X + 113)); y=$((Y + 65))
 xdotool mousemove "$x" "$y" mousedown 1
 xdotool key Right key Right key Down
 check "two steps right and one down" "$grey / $background" "$(eventually "$grey / $background" panel_at 49 42)"
-check "the pointer moved with it" "$((x + 16)) $((y + 8))" "$(eventually "$((x + 16)) $((y + 8))" pointer)"
+check "the pointer moved with it" "$((x + 16)) $((y + 8))" "$(eventually "$((x + 16)) $((y + 8))" pointer_at)"
 xdotool key Escape
 check "Escape puts it back" "$grey / $background" "$(eventually "$grey / $background" panel_at 33 34)"
 xdotool mouseup 1

@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
+. "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024x768x24
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -22,10 +23,6 @@ cat >"$work/fonts.conf" <<CONF
 </fontconfig>
 CONF
 
-failures=0
-check() {  # check <what> <expected> <actual>
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
 
 # start_up <stderr file> [environment...]: runs the program until its first frame is on screen,
 # when everything it says at start has been said, then ends it.

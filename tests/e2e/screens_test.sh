@@ -7,6 +7,7 @@ set -euo pipefail
 program=$1
 xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
+. "$(dirname "$0")/desktop_lib.sh"
 
 # rgb565 <r> <g> <b>: the colour as a 16-bit screen holds it, read back at 8 bits a channel.
 rgb565() {
@@ -20,10 +21,6 @@ cases=(
   "320x240x24   24     $grey               $face                   330 370"
   "1024x768x16  16     $(rgb565 $grey)     $(rgb565 $face)         -"
 )
-
-check() {  # check <what> <expected> <actual>
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
 
 # run_case <screen> <depth> <grey r g b> <background r g b> <past x y | ->: in a subshell, on a
 # server of its own; fails when a check does or the program does not end cleanly.

@@ -6,24 +6,9 @@ set -euo pipefail
 program=$1
 xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
+. "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024x768x24
 
-failures=0
-# eventually <expected> <command...>: the command's output once it is the expected one, or its
-# last output after 5 s; on a loaded machine the program may take a moment to catch up.
-eventually() {
-  local expected=$1 output=
-  shift
-  for _ in $(seq 1 50); do
-    output=$("$@")
-    [ "$output" = "$expected" ] && break
-    sleep 0.1
-  done
-  echo "$output"
-}
-check() {  # check <what> <expected> <actual>
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
 
 "$program" &
 pid=$!
