@@ -123,28 +123,6 @@ QRect ChartAccessible::pointRect(int index) const
     return {widget()->mapToGlobal(bar.topLeft()), bar.size()};
 }
 
-double ChartAccessible::scaleMinimum() const
-{
-    const TChartAxis& axis = *chart_->LeftAxis;
-    if (!axis.GetAutomaticMinimum())
-        return axis.GetMinimum();
-    double lowest = 0.0;
-    for (const Point& point : currentPoints())
-        lowest = std::min(lowest, point.value);
-    return lowest;
-}
-
-double ChartAccessible::scaleMaximum() const
-{
-    const TChartAxis& axis = *chart_->LeftAxis;
-    if (!axis.GetAutomaticMaximum())
-        return axis.GetMaximum();
-    double highest = 0.0;
-    for (const Point& point : currentPoints())
-        highest = std::max(highest, point.value);
-    return highest;
-}
-
 // Series by series, point by point: the order the bars are drawn in.
 std::vector<ChartAccessible::Point> ChartAccessible::currentPoints() const
 {

@@ -33,9 +33,7 @@ public:
 
     // Where point index is drawn, in screen coordinates.
     QRect pointRect(int index) const;
-    // The bounds of the values: the left axis' fixed ones, or else those of the data and 0.
-    double scaleMinimum() const;
-    double scaleMaximum() const;
+    const TChart* chart() const { return chart_; }
 
 private:
     struct Point {

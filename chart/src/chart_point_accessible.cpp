@@ -1,5 +1,6 @@
 #include "chart_point_accessible.h"
 
+#include "chart/layout.h"
 #include "chart_accessible.h"
 
 namespace chart {
@@ -74,12 +75,12 @@ void* ChartPointAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QVariant ChartPointAccessible::maximumValue() const
 {
-    return isValid() ? QVariant(chart_->scaleMaximum()) : QVariant();
+    return isValid() ? QVariant(verticalRange(*chart_->chart()).second) : QVariant();
 }
 
 QVariant ChartPointAccessible::minimumValue() const
 {
-    return isValid() ? QVariant(chart_->scaleMinimum()) : QVariant();
+    return isValid() ? QVariant(verticalRange(*chart_->chart()).first) : QVariant();
 }
 
 }  // namespace chart

@@ -326,4 +326,10 @@ ChartLayout layOutChart(const TChart& chart, QSize size)
     return Layouter(chart, size).run();
 }
 
+std::pair<double, double> verticalRange(const TChart& chart)
+{
+    const AxisScale bounds = verticalBounds(chart);
+    return {bounds.minimum, bounds.maximum};
+}
+
 }  // namespace chart

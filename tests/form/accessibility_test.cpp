@@ -197,6 +197,22 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleChart, testing::Values(
               "New title", "A 37, B 33, C 28, D 28", setUp}),
     [](const testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
 
+// A point's value runs between the bounds of the scale it is drawn on: the fixed 0 to 50 of the
+// set-up, or the data's own (0 included) on an automatic axis.
+TEST(AccessibleChartValues, RunBetweenTheBoundsOfTheDrawnScale)
+{
+    FormFixture fixture;
+    useKnownBars(*fixture.form);
+    const QAccessibleInterface* iface = accessibleOf(fixture.form->Chart1->Widget());
+    const auto bounds = [&] {
+        QAccessibleValueInterface* value = iface->child(0)->valueInterface();
+        return std::pair(value->minimumValue().toDouble(), value->maximumValue().toDouble());
+    };
+    EXPECT_EQ(bounds(), std::pair(0.0, 50.0));
+    fixture.form->Chart1->LeftAxis->Automatic = true;
+    EXPECT_EQ(bounds(), std::pair(0.0, 37.0));
+}
+
 // Each point's place on the screen is where its bar is drawn, also after the chart has moved.
 TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
 {

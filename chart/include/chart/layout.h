@@ -3,6 +3,7 @@
 // painting so that it can be checked on its own.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QLineF>
@@ -75,5 +76,9 @@ struct ChartLayout {
 // Lays the chart's title, axes, bars, marks and legend out in a chart of the given size. The
 // vertical scale comes from the left axis' fixed bounds, or from the data where it is automatic.
 ChartLayout layOutChart(const TChart& chart, QSize size);
+
+// The values the vertical axis runs between, as (minimum, maximum): the left axis' fixed bounds,
+// or where it is automatic those of the data, 0 included.
+std::pair<double, double> verticalRange(const TChart& chart);
 
 }  // namespace chart
