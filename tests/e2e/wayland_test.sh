@@ -64,7 +64,7 @@ while IFS='|' read -r name settings platform; do
     check "$name: not on Wayland" no "$(on_wayland && echo yes || echo no)"
     "$xprobe" close "$window"
   else
-    until_true on_wayland
+    until_true on_wayland || true
     check "$name: the window is on Wayland" yes "$(on_wayland && echo yes || echo no)"
     check "$name: not on X11" "" "$(on_x11 || true)"
     swaymsg '[title="^Form1$"] kill' >/dev/null
@@ -104,7 +104,7 @@ grey="128 128 128" background="210 214 205"
 # drag_panel <dx> <dy>: a real drag of Panel1 from its middle.
 drag_panel() {
   local x y
-  read -r x y < <(client_origin)
+  read -r x y < <(client_origin) || { echo "FAIL: no window to drag in"; return 1; }
   x=$((x + 33 + 80)) y=$((y + 34 + 31))
   xdotool mousemove "$x" "$y" mousedown 1
   for step in $(seq 1 10); do xdotool mousemove $((x + $1 * step / 10)) $((y + $2 * step / 10)); done
@@ -118,26 +118,31 @@ form_pixel() {
 }
 
 start_program WAYLAND_DISPLAY="$wayland_display"
-until_true on_wayland
+until_true client_origin || true
 check "Panel1 painted on Wayland" "$grey" "$(eventually "$grey" form_pixel 100 60)"
-drag_panel 60 100
+drag_panel 60 100 || failures=$((failures + 1))
 check "Panel1 gone from its old place" "$background" "$(eventually "$background" form_pixel 100 60)"
 check "Panel1 at its new place" "$grey" "$(eventually "$grey" form_pixel 220 150)"
 swaymsg '[title="^Form1$"] kill' >/dev/null
 expect_end "close after a drag"
 
 # Twenty closes in a row, each after a drag; the toolkit's Wayland teardown used to hang now and then.
-hangs=0
+failed_rounds=0
 for round in $(seq 1 20); do
   start_program WAYLAND_DISPLAY="$wayland_display"
-  until_true on_wayland
+  if ! until_true client_origin; then
+    echo "FAIL: round $round: the window did not appear"
+    failed_rounds=$((failed_rounds + 1))
+    kill "$pid" 2>/dev/null || true
+    continue
+  fi
   eventually "$grey" form_pixel 100 60 >/dev/null
-  drag_panel 20 10
+  drag_panel 20 10 || failed_rounds=$((failed_rounds + 1))
   swaymsg '[title="^Form1$"] kill' >/dev/null
   if ! ended_within 10 "$pid" || [ "$status" != 0 ]; then
     echo "FAIL: round $round: the program did not end with status 0 (status '$status')"
-    hangs=$((hangs + 1))
+    failed_rounds=$((failed_rounds + 1))
   fi
 done
-check "twenty closes on Wayland, each ending the program" 0 "$hangs"
+check "twenty closes on Wayland, each ending the program" 0 "$failed_rounds"
 [ "$failures" -eq 0 ]

@@ -1,10 +1,8 @@
 #include "toolkit_shutdown.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
 #include <QApplication>
@@ -20,29 +18,15 @@ constexpr auto waylandShutdownDeadline = 1s;
 
 void shutDownToolkit(std::unique_ptr<QApplication>& toolkit)
 {
-    if (!toolkit)
-        return;
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-        toolkit.reset();
-        return;
-    }
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread deadline([&] {
-        std::unique_lock lock(mutex);
-        if (!finished.wait_for(lock, waylandShutdownDeadline, [&] { return done; })) {
+    // The deadline runs on until the process has ended, so that it also covers the toolkit's
+    // exit-time clean-up after this returns; a process that ends in time takes it along.
+    if (toolkit && QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::thread([] {
+            std::this_thread::sleep_for(waylandShutdownDeadline);
             std::fflush(nullptr);
             std::_Exit(0);
-        }
-    });
+        }).detach();
     toolkit.reset();
-    {
-        const std::lock_guard lock(mutex);
-        done = true;
-    }
-    finished.notify_one();
-    deadline.join();
 }
 
 }  // namespace ui

@@ -7,9 +7,10 @@ class QApplication;
 
 namespace ui {
 
-// Destroys the toolkit. On Wayland its display now and then waits for ever for its event thread
-// here, leaving a process without windows that never ends; there the process ends with status 0
-// once the toolkit has taken a second, as nothing of the program's own is left to tear down.
+// Destroys the toolkit; the program's own objects must be gone by then. On Wayland the toolkit's
+// display now and then waits for ever for its event thread while it is torn down, leaving a
+// process without windows that never ends; there the process ends with status 0 at the latest a
+// second after this is called, as nothing of the program's own is left to tear down.
 void shutDownToolkit(std::unique_ptr<QApplication>& toolkit);
 
 }  // namespace ui

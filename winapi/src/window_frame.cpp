@@ -77,7 +77,7 @@ void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window)
                    reinterpret_cast<const char*>(&request));
 }
 
-// Waits on a connection of its own: the toolkit's reads its events on another thread.
+// Waits on a connection of its own: the toolkit's connection reads its events on another thread.
 std::optional<QMargins> awaitFrameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -89,8 +89,8 @@ std::optional<QMargins> awaitFrameExtents(xcb_connection_t* connection, xcb_wind
         if (auto extents = frameExtents(connection, window))
             return extents;
         // Only property changes come on this connection; each may be the answer.
-        while (auto event = owned(xcb_poll_for_event(connection)))
-            ;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+            std::free(event);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= 0ms)
             return std::nullopt;
