@@ -1,7 +1,7 @@
 # Sourced by scripts that need a private X server: start_xvfb starts one on a free display and
 # exports DISPLAY and a runtime folder of the session's own as XDG_RUNTIME_DIR. When the calling
-# script exits, the server and every other background job the script started are stopped and the
-# runtime folder is removed, so that nothing outlives it.
+# script exits, the server and every other background job the script started are stopped, the
+# commands given to at_exit run and the runtime folder is removed, so that nothing outlives it.
 start_xvfb() {
   local size=${1:-1024x768x24}
   local fifo
@@ -20,7 +20,24 @@ start_xvfb() {
   unset WAYLAND_DISPLAY
   PRIVATE_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR=$PRIVATE_RUNTIME_DIR
-  trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; remove_private_runtime' EXIT
+  at_exit remove_private_runtime
+  trap run_exit_commands EXIT
+}
+
+# at_exit <command>: runs the command when the script exits, once its background jobs are gone.
+EXIT_COMMANDS=()
+at_exit() {
+  EXIT_COMMANDS+=("$1")
+}
+
+run_exit_commands() {
+  local job command
+  # A job's own children go first: dbus-run-session, for one, stops its bus only when its child
+  # has ended, and would leave the bus behind if it were stopped first.
+  for job in $(jobs -p); do pkill -P "$job" 2>/dev/null || true; done
+  kill $(jobs -p) 2>/dev/null || true
+  wait 2>/dev/null || true
+  for command in "${EXIT_COMMANDS[@]}"; do eval "$command"; done
 }
 
 # Removes the session's runtime folder; for scripts that replace the exit trap.

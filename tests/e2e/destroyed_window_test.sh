@@ -9,9 +9,7 @@ here=$(dirname "$0")
 . "$here/../../scripts/xvfb.sh"
 . "$here/desktop_lib.sh"
 start_xvfb 1024x768x24
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work
+work=$XDG_RUNTIME_DIR
 
 # destroy_case <name> <gesture before the window goes: idle|dragging>
 destroy_case() {

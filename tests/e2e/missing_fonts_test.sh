@@ -8,10 +8,7 @@ xprobe=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 . "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024x768x24
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+work=$XDG_RUNTIME_DIR
 
 # Only DejaVu, none of the Japanese fonts.
 cat >"$work/fonts.conf" <<CONF

@@ -12,9 +12,7 @@ here=$(dirname "$0")
 . "$here/../../scripts/xvfb.sh"
 . "$here/desktop_lib.sh"
 start_xvfb 1280x1024x24
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work
+work=$XDG_RUNTIME_DIR
 
 scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f + 0.5 }'; }  # logical to screen pixels, rounded
 QT_SCALE_FACTOR=$factor "$program" &

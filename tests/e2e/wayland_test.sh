@@ -12,10 +12,9 @@ here=$(dirname "$0")
 . "$here/../../scripts/xvfb.sh"
 . "$here/desktop_lib.sh"
 start_xvfb 1024x768x24
-work=$(mktemp -d)
+work=$XDG_RUNTIME_DIR
 runtime=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$work
+at_exit 'rm -rf "$runtime"'
 x11_display=$DISPLAY
 # In the sanitizer build: the EGL driver is unloaded before the leak report, so only a full
 # unwind of what it leaves behind reaches a library the suppressions name.

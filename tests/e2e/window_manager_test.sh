@@ -13,9 +13,7 @@ here=$(dirname "$0")
 . "$here/../../scripts/xvfb.sh"
 . "$here/desktop_lib.sh"
 start_xvfb 1024x768x24
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work
+work=$XDG_RUNTIME_DIR
 screen_width=1024 screen_height=768
 
 # Each manager as a user starts it, and whether it takes Alt+drag for moving whole windows.
