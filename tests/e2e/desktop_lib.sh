@@ -1,6 +1,9 @@
 # Sourced by the end-to-end tests: checks that count failures, waiting for a condition, and the
 # program's window.
 failures=0
+# A step that fails outside a check stops the test; it says where, instead of ending unseen.
+set -E
+trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND"' ERR
 check() {  # check <what> <expected> <actual>
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program under a real X11 window manager on Xvfb, driven by xdotool: the framed window
 # is centred on the screen from the first frame, Panel1 follows a real drag, the pointer stays
-# inside the form's client area during a move (also one started with the right button), Escape
+# inside the form's client area during a move (also one started with the right button) and goes
+# free when the move ends, also by Escape or by another window taking the focus; Escape
 # puts the control back, Alt+drag belongs to the window managers that take it, and the window
 # manager's own close request ends the program with status 0.
 # Usage: window_manager_test.sh <openbox|xfwm4|mutter> <moveform> <xprobe>
@@ -24,7 +25,11 @@ case $manager in
   mutter) dbus-run-session -- mutter --x11 --replace --sm-disable & alt_moves_window=no ;;
   *) echo "unknown window manager: $manager" >&2; exit 2 ;;
 esac >"$work/manager.log" 2>&1
-manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Running, and saying what it supports: the program asks it for the frame before showing.
+manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS
+}
 until_true manager_running || { echo "FAIL: $manager did not start"; cat "$work/manager.log"; exit 1; }
 
 "$program" 2>"$work/program.log" &
@@ -55,6 +60,12 @@ drag_to() {
   for step in $(seq 1 10); do
     xdotool mousemove $((from_x + ($1 - from_x) * step / 10)) $((from_y + ($2 - from_y) * step / 10))
   done
+}
+# moved_to <x> <y>: moves the pointer there and says where it is; repeated, it shows when a
+# confinement has ended.
+moved_to() {
+  xdotool mousemove "$1" "$2"
+  pointer_at
 }
 wait_for_size_all() {
   for _ in $(seq 1 100); do
@@ -88,8 +99,7 @@ for button in 1 3; do
   drag_to "$panel_x" "$panel_y"
   [ "$button" = 1 ] && xdotool mouseup 1 || xdotool click 1
   check "normal pointer after the move (button $button)" "$arrow" "$(eventually "$arrow" "$xprobe" cursor)"
-  xdotool mousemove 5 5
-  check "pointer free after the move (button $button)" "5 5" "$(eventually "5 5" pointer_at)"
+  check "pointer free after the move (button $button)" "5 5" "$(eventually "5 5" moved_to 5 5)"
 done
 
 # Escape puts Panel1 back and frees the pointer.
@@ -98,8 +108,8 @@ wait_for_size_all || echo "FAIL: no size-all pointer on the press before Escape"
 drag_to $((panel_x + 100)) $((panel_y - 50))
 xdotool key Escape
 check "Panel1 back at its place after Escape" "$grey" "$(eventually "$grey" "$xprobe" pixel 220 150 "$window")"
-xdotool mouseup 1 mousemove 5 5
-check "pointer free after Escape" "5 5" "$(eventually "5 5" pointer_at)"
+xdotool mouseup 1
+check "pointer free after Escape" "5 5" "$(eventually "5 5" moved_to 5 5)"
 
 # Alt+drag: the window managers that move whole windows with it get the press first.
 xdotool mousemove "$panel_x" "$panel_y" keydown alt mousedown 1
@@ -110,6 +120,19 @@ if [ "$alt_moves_window" = yes ]; then
 else
   check "Alt+drag moves Panel1" "$grey" "$(eventually "$grey" "$xprobe" pixel 260 180 "$window")"
 fi
+
+# Another window taking the focus ends the move and frees the pointer.
+xmessage -geometry +0+0 -name other "another window" 2>/dev/null &
+other=$(timeout 20 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+xdotool windowactivate --sync "$window"
+read -r panel_x panel_y < <(pointer_at)
+xdotool mousedown 1
+wait_for_size_all || echo "FAIL: no size-all pointer on the press before the focus moves"
+drag_to $((panel_x + 20)) $((panel_y + 10))
+xdotool windowactivate "$other"
+check "pointer free once the focus has gone" "5 5" "$(eventually "5 5" moved_to 5 5)"
+xdotool mouseup 1
+kill %xmessage
 
 # The window manager's own close request, once.
 wmctrl -c Form1
