@@ -256,9 +256,9 @@ public:
 private:
     void advance() { current_ = lexer_.next(); }
 
-    [[noreturn]] void fail(const std::string& expectation) const
+    [[noreturn]] void fail(std::string_view expectation) const
     {
-        throw FormDescriptionError(current_.at, expectation + ", found " + describe(current_));
+        throw FormDescriptionError(current_.at, std::string(expectation) + ", found " + describe(current_));
     }
 
     bool isSymbol(std::string_view symbol) const
@@ -271,17 +271,19 @@ private:
         return current_.kind == Token::Kind::Identifier && current_.text == word;
     }
 
-    void expectSymbol(std::string_view symbol, const std::string& where)
+    // The texts of expectations are views, and messages are put together only on failure: every
+    // token passes through here, and most of the texts are too long for a string's own buffer.
+    void expectSymbol(std::string_view symbol, std::string_view where)
     {
         if (!isSymbol(symbol))
-            fail("expected '" + std::string(symbol) + "' " + where);
+            fail("expected '" + std::string(symbol) + "' " + std::string(where));
         advance();
     }
 
-    std::pair<std::string, SourcePosition> identifier(const std::string& what)
+    std::pair<std::string, SourcePosition> identifier(std::string_view what)
     {
         if (current_.kind != Token::Kind::Identifier)
-            fail("expected " + what);
+            fail("expected " + std::string(what));
         auto result = std::make_pair(current_.text, current_.at);
         advance();
         return result;
@@ -323,7 +325,9 @@ private:
             advance();
             setting.path.push_back(identifier("a property name after '.'"));
         }
-        expectSymbol("=", "after the property name '" + setting.path.back().first + "'");
+        if (!isSymbol("="))
+            fail("expected '=' after the property name '" + setting.path.back().first + "'");
+        advance();
         setting.value = value();
         return setting;
     }
