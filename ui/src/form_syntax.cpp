@@ -40,14 +40,16 @@ std::string describe(const Token& token)
     return {};
 }
 
+// Names are ASCII whatever the locale, which the toolkit sets from the environment: in a
+// single-byte locale the C library would take bytes of UTF-8 text for letters.
 bool isIdentifierStart(char c)
 {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 bool isIdentifierPart(char c)
 {
-    return isIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c));
+    return isIdentifierStart(c) || (c >= '0' && c <= '9');
 }
 
 void appendUtf8(std::string& out, std::uint32_t code)
@@ -83,8 +85,10 @@ public:
         const char c = peek();
         if (isIdentifierStart(c)) {
             token.kind = Token::Kind::Identifier;
+            const std::size_t start = offset_;
             while (!atEnd() && isIdentifierPart(peek()))
-                token.text += take();
+                take();
+            token.text = text_.substr(start, offset_ - start);
         } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '$') {
             readNumber(token);
         } else if (c == '\'' || c == '#') {
@@ -284,7 +288,8 @@ private:
     {
         if (current_.kind != Token::Kind::Identifier)
             fail("expected " + std::string(what));
-        auto result = std::make_pair(current_.text, current_.at);
+        // The token's text is taken, not copied: the next token replaces it at once.
+        auto result = std::make_pair(std::move(current_.text), current_.at);
         advance();
         return result;
     }
@@ -355,7 +360,7 @@ private:
             return result;
         case Token::Kind::String:
             result.kind = FormValue::Kind::String;
-            result.text = current_.text;
+            result.text = std::move(current_.text);
             advance();
             return result;
         case Token::Kind::Identifier:
@@ -364,7 +369,7 @@ private:
             if (isWord("end") || isWord("object"))
                 break;
             result.kind = FormValue::Kind::Identifier;
-            result.text = current_.text;
+            result.text = std::move(current_.text);
             advance();
             return result;
         default:
@@ -408,7 +413,7 @@ private:
         result.kind = FormValue::Kind::StringList;
         advance();
         while (current_.kind == Token::Kind::String) {
-            result.items.push_back(current_.text);
+            result.items.push_back(std::move(current_.text));
             advance();
         }
         expectSymbol(")", "or a string in the list of strings");
