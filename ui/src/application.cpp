@@ -97,8 +97,12 @@ void TApplication::loadIcon()
 {
     QIcon icon;
     const QDir icons(":/icons");
-    for (const QString& file : icons.entryList({"MAINICON-*.png"}, QDir::Files))
-        icon.addFile(icons.filePath(file));
+    // Matched by hand: a name filter would compile a regular expression, whose library's pages
+    // cost the program half a megabyte of memory.
+    for (const QString& file : icons.entryList(QDir::Files)) {
+        if (file.startsWith(QLatin1String("MAINICON-")) && file.endsWith(QLatin1String(".png")))
+            icon.addFile(icons.filePath(file));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }
