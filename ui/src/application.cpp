@@ -1,7 +1,9 @@
 #include "ui/application.h"
 
-#include <filesystem>
-#include <iostream>
+#include <climits>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -27,9 +29,11 @@ TApplication& theApplication()
 
 std::string executablePath()
 {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("application") : path.string();
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path)
+        return "application";
+    return std::string(path, static_cast<std::size_t>(length));
 }
 
 }  // namespace
@@ -83,7 +87,7 @@ void TApplication::Finalize()
 
 void TApplication::ShowException(const std::exception& error)
 {
-    std::cerr << error.what() << '\n';
+    std::fprintf(stderr, "%s\n", error.what());
     if (QApplication::instance() != nullptr && QGuiApplication::platformName() != "offscreen")
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromUtf8(error.what()));
 }
@@ -93,8 +97,12 @@ void TApplication::loadIcon()
 {
     QIcon icon;
     const QDir icons(":/icons");
-    for (const QString& file : icons.entryList({"MAINICON-*.png"}, QDir::Files))
-        icon.addFile(icons.filePath(file));
+    // Matched by hand: a name filter would compile a regular expression, whose library's pages
+    // cost the program half a megabyte of memory.
+    for (const QString& file : icons.entryList(QDir::Files)) {
+        if (file.startsWith(QLatin1String("MAINICON-")) && file.endsWith(QLatin1String(".png")))
+            icon.addFile(icons.filePath(file));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }

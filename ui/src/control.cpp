@@ -262,9 +262,15 @@ void TControl::showFont()
     widget_->setFont(parentFont_ ? QFont() : qtFont(font_));
     QPalette palette = widget_->palette();
     const QColor text = qtColor(font_.GetColor());
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    bool shown = true;
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        shown = shown && palette.color(role) == text;
         palette.setColor(role, text);
-    widget_->setPalette(palette);
+    }
+    // A control that takes its parent's font shows the parent's text colour through Qt already
+    // whenever it is the same; setting it again would only send the change through the widgets.
+    if (!parentFont_ || !shown)
+        widget_->setPalette(palette);
     for (TControl* child : childControls()) {
         if (child->parentFont_)
             child->takeParentFont();

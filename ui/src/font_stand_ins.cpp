@@ -1,6 +1,6 @@
 #include "ui/font_stand_ins.h"
 
-#include <iostream>
+#include <cstdio>
 #include <vector>
 
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ void registerFontStandIns()
                 QFont::insertSubstitutions(name, present);
         }
         if (const auto notice = missingFontsNotice(isInstalled))
-            std::cerr << QCoreApplication::applicationName().toStdString() << ": " << *notice << '\n';
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), notice->c_str());
         return true;
     }();
     (void)registered;

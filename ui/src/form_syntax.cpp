@@ -40,14 +40,16 @@ std::string describe(const Token& token)
     return {};
 }
 
+// Names are ASCII whatever the locale, which the toolkit sets from the environment: in a
+// single-byte locale the C library would take bytes of UTF-8 text for letters.
 bool isIdentifierStart(char c)
 {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 bool isIdentifierPart(char c)
 {
-    return isIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c));
+    return isIdentifierStart(c) || (c >= '0' && c <= '9');
 }
 
 void appendUtf8(std::string& out, std::uint32_t code)
@@ -83,8 +85,10 @@ public:
         const char c = peek();
         if (isIdentifierStart(c)) {
             token.kind = Token::Kind::Identifier;
+            const std::size_t start = offset_;
             while (!atEnd() && isIdentifierPart(peek()))
-                token.text += take();
+                take();
+            token.text = text_.substr(start, offset_ - start);
         } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '$') {
             readNumber(token);
         } else if (c == '\'' || c == '#') {
@@ -256,9 +260,9 @@ public:
 private:
     void advance() { current_ = lexer_.next(); }
 
-    [[noreturn]] void fail(const std::string& expectation) const
+    [[noreturn]] void fail(std::string_view expectation) const
     {
-        throw FormDescriptionError(current_.at, expectation + ", found " + describe(current_));
+        throw FormDescriptionError(current_.at, std::string(expectation) + ", found " + describe(current_));
     }
 
     bool isSymbol(std::string_view symbol) const
@@ -271,18 +275,21 @@ private:
         return current_.kind == Token::Kind::Identifier && current_.text == word;
     }
 
-    void expectSymbol(std::string_view symbol, const std::string& where)
+    // The texts of expectations are views, and messages are put together only on failure: every
+    // token passes through here, and most of the texts are too long for a string's own buffer.
+    void expectSymbol(std::string_view symbol, std::string_view where)
     {
         if (!isSymbol(symbol))
-            fail("expected '" + std::string(symbol) + "' " + where);
+            fail("expected '" + std::string(symbol) + "' " + std::string(where));
         advance();
     }
 
-    std::pair<std::string, SourcePosition> identifier(const std::string& what)
+    std::pair<std::string, SourcePosition> identifier(std::string_view what)
     {
         if (current_.kind != Token::Kind::Identifier)
-            fail("expected " + what);
-        auto result = std::make_pair(current_.text, current_.at);
+            fail("expected " + std::string(what));
+        // The token's text is taken, not copied: the next token replaces it at once.
+        auto result = std::make_pair(std::move(current_.text), current_.at);
         advance();
         return result;
     }
@@ -323,7 +330,9 @@ private:
             advance();
             setting.path.push_back(identifier("a property name after '.'"));
         }
-        expectSymbol("=", "after the property name '" + setting.path.back().first + "'");
+        if (!isSymbol("="))
+            fail("expected '=' after the property name '" + setting.path.back().first + "'");
+        advance();
         setting.value = value();
         return setting;
     }
@@ -351,7 +360,7 @@ private:
             return result;
         case Token::Kind::String:
             result.kind = FormValue::Kind::String;
-            result.text = current_.text;
+            result.text = std::move(current_.text);
             advance();
             return result;
         case Token::Kind::Identifier:
@@ -360,7 +369,7 @@ private:
             if (isWord("end") || isWord("object"))
                 break;
             result.kind = FormValue::Kind::Identifier;
-            result.text = current_.text;
+            result.text = std::move(current_.text);
             advance();
             return result;
         default:
@@ -404,7 +413,7 @@ private:
         result.kind = FormValue::Kind::StringList;
         advance();
         while (current_.kind == Token::Kind::String) {
-            result.items.push_back(current_.text);
+            result.items.push_back(std::move(current_.text));
             advance();
         }
         expectSymbol(")", "or a string in the list of strings");

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
+#include <cstring>
 
 #include <QApplication>
 #include <QString>
@@ -32,7 +31,7 @@ StartMessages* messages = nullptr;
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::cerr << noDisplayMessage(messages->program) << std::endl;
+        std::fprintf(stderr, "%s\n", noDisplayMessage(messages->program).c_str());
         std::_Exit(1);
     }
     messages->held.push_back({type, context.category != nullptr ? context.category : "", text});
@@ -51,7 +50,8 @@ std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*
     argumentCount = static_cast<int>(arguments.size()) - 1;
 
     StartMessages start;
-    start.program = std::filesystem::path(arguments.front()).filename().string();
+    const char* const slash = std::strrchr(arguments.front(), '/');
+    start.program = slash != nullptr ? slash + 1 : arguments.front();
     messages = &start;
     start.previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
