@@ -267,8 +267,10 @@ void TControl::showFont()
         shown = shown && palette.color(role) == text;
         palette.setColor(role, text);
     }
-    // A control that takes its parent's font shows the parent's text colour through Qt already
-    // whenever it is the same; setting it again would only send the change through the widgets.
+    // A control taking its parent's font that already shows its text colour (Qt passes the
+    // parent's palette down) needs no palette of its own: setting one would only send a change
+    // through it and its children. One with a font of its own always sets it, to keep its colour
+    // when the parent's changes.
     if (!parentFont_ || !shown)
         widget_->setPalette(palette);
     for (TControl* child : childControls()) {
