@@ -29,6 +29,16 @@ ChartAccessible::~ChartAccessible()
 
 void ChartAccessible::update()
 {
+    stale_ = true;
+    // While no assistive technology listens, nobody is told: the description catches up when it
+    // is asked for, which spares a chart filled point by point the work at every point.
+    if (QAccessible::isActive())
+        catchUp();
+}
+
+void ChartAccessible::catchUp()
+{
+    stale_ = false;
     updatePoints();
     if (const QString now = title(); now != shownTitle_) {
         shownTitle_ = now;
@@ -62,6 +72,15 @@ void ChartAccessible::tell(QAccessible::Event change)
     QAccessible::updateAccessibility(&event);
 }
 
+const ChartAccessible& ChartAccessible::upToDate() const
+{
+    // The interface itself is never const: Qt hands out non-const pointers to it.
+    auto& self = const_cast<ChartAccessible&>(*this);
+    if (self.stale_)
+        self.catchUp();
+    return self;
+}
+
 void ChartAccessible::chartGone()
 {
     chart_ = nullptr;
@@ -75,15 +94,15 @@ bool ChartAccessible::isValid() const
 QString ChartAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return shownTitle_;
-    case QAccessible::Description: return shownDescription_;
+    case QAccessible::Name: return upToDate().shownTitle_;
+    case QAccessible::Description: return upToDate().shownDescription_;
     default: return QAccessibleWidget::text(t);
     }
 }
 
 int ChartAccessible::childCount() const
 {
-    return static_cast<int>(points_.size());
+    return static_cast<int>(upToDate().points_.size());
 }
 
 QAccessibleInterface* ChartAccessible::child(int index) const
@@ -95,8 +114,9 @@ QAccessibleInterface* ChartAccessible::child(int index) const
 
 int ChartAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    const auto found = std::find(points_.begin(), points_.end(), child);
-    return found == points_.end() ? -1 : static_cast<int>(found - points_.begin());
+    const std::vector<ChartPointAccessible*>& points = upToDate().points_;
+    const auto found = std::find(points.begin(), points.end(), child);
+    return found == points.end() ? -1 : static_cast<int>(found - points.begin());
 }
 
 QAccessibleInterface* ChartAccessible::childAt(int x, int y) const

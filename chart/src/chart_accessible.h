@@ -18,8 +18,8 @@ public:
     ChartAccessible(TChart& chart, QWidget& view);
     ~ChartAccessible() override;
 
-    // Tells assistive technology what changed since it last looked: the title, points that
-    // came or went, new labels and values.
+    // The chart changed: assistive technology is told what changed since it last looked (the
+    // title, points that came or went, new labels and values), at once while it listens.
     void update();
     // The chart is being destroyed; from now on this describes nothing.
     void chartGone();
@@ -42,6 +42,8 @@ private:
         bool operator==(const Point&) const = default;
     };
 
+    void catchUp();
+    const ChartAccessible& upToDate() const;
     std::vector<Point> currentPoints() const;
     QString title() const;
     QString description() const;
@@ -51,6 +53,7 @@ private:
     void removeLastPoint();
 
     TChart* chart_;
+    bool stale_ = false;
     QString shownTitle_;
     QString shownDescription_;
     std::vector<ChartPointAccessible*> points_;
