@@ -17,10 +17,11 @@ start_xvfb 1024x768x24
 work=$XDG_RUNTIME_DIR
 screen_width=1024 screen_height=768
 
-# Each manager as a user starts it, and whether it takes Alt+drag for moving whole windows.
+# Each manager as a user starts it, and whether it takes Alt+drag for moving whole windows. Those
+# of a desktop read their settings over the session's bus, which a desktop session would have.
 case $manager in
   openbox) openbox --sm-disable & alt_moves_window=yes ;;
-  xfwm4) xfwm4 --compositor=off & alt_moves_window=yes ;;
+  xfwm4) dbus-run-session -- xfwm4 --compositor=off & alt_moves_window=yes ;;
   # GNOME's own modifier for window moves is Super.
   mutter) dbus-run-session -- mutter --x11 --replace --sm-disable & alt_moves_window=no ;;
   *) echo "unknown window manager: $manager" >&2; exit 2 ;;
