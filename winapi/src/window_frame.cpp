@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 
 // A manager that says it answers but does not is not waited for longer than this.
 constexpr auto answerDeadline = 1s;
+constexpr auto resendInterval = 100ms;
 
 template <class Reply>
 using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -78,24 +81,36 @@ void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window)
 }
 
 // Waits on a connection of its own: the toolkit's connection reads its events on another thread.
+// The request is sent again now and then: a manager still starting may drop one it gets too early.
 std::optional<QMargins> awaitFrameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
+    using Clock = std::chrono::steady_clock;
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
-    requestFrameExtents(connection, window);
-    xcb_flush(connection);
-    const auto deadline = std::chrono::steady_clock::now() + answerDeadline;
+    const auto deadline = Clock::now() + answerDeadline;
+    auto nextRequest = Clock::now();
     for (;;) {
+        const auto now = Clock::now();
+        if (now >= nextRequest) {
+            requestFrameExtents(connection, window);
+            xcb_flush(connection);
+            nextRequest = now + resendInterval;
+        }
         if (auto extents = frameExtents(connection, window))
             return extents;
-        // Only property changes come on this connection; each may be the answer.
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            std::free(event);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left <= 0ms)
+        if (now >= deadline)
             return std::nullopt;
+        // Only property changes come on this connection; each may be the answer, so look again.
+        bool changed = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            std::free(event);
+            changed = true;
+        }
+        if (changed)
+            continue;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(deadline, nextRequest) - now);
         pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
-        if (poll(&descriptor, 1, static_cast<int>(left.count())) <= 0)
+        if (poll(&descriptor, 1, static_cast<int>(wait.count())) < 0 && errno != EINTR)
             return std::nullopt;
     }
 }
