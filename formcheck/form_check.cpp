@@ -4,10 +4,13 @@
 // Compiled once for each form class: FORM_HEADER declares FORM_CLASS.
 // Usage: form-check <description file, as it is to be named in the message>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QtGlobal>
 
@@ -47,6 +50,49 @@ private:
     std::filesystem::path made_;
 };
 
+// What the form says to a user at start (missing fonts) is no concern of the build either: it is
+// written to the process's standard error, which this sends elsewhere for as long as it lives.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO))
+    {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    ~QuietStandardError()
+    {
+        if (saved_ < 0)
+            return;
+        std::cerr.flush();
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+// Builds the form; what went wrong as the part of a compiler's message after the file name
+// ("<line>:<column>: error: ..."), or nothing when nothing did.
+std::string formProblem()
+{
+    const QuietStandardError quiet;
+    try {
+        ui::Application->Initialize();
+        ui::TComponent::Free(new FORM_CLASS(nullptr));
+    } catch (const ui::FormDescriptionError& error) {
+        return std::to_string(error.line()) + ':' + std::to_string(error.column()) + ": error: " + error.problem();
+    } catch (const std::exception& error) {
+        return std::string(" error: the form could not be built: ") + error.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -58,19 +104,10 @@ int main(int argc, char** argv)
     const RuntimeFolder runtime;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropMessage);
-    // What the form says to a user at start (missing fonts) is not for the build's output either.
-    std::ostringstream userNotes;
-    std::streambuf* const errors = std::cerr.rdbuf(userNotes.rdbuf());
-    int status = EXIT_SUCCESS;
-    try {
-        ui::Application->Initialize();
-        ui::TComponent::Free(new FORM_CLASS(nullptr));
-    } catch (const ui::FormDescriptionError& error) {
-        std::cerr.rdbuf(errors);
-        std::cerr << argv[1] << ':' << error.line() << ':' << error.column() << ": error: " << error.problem() << '\n';
-        status = EXIT_FAILURE;
-    }
-    std::cerr.rdbuf(errors);
+    const std::string problem = formProblem();
     ui::Application->Finalize();
-    return status;
+    if (problem.empty())
+        return EXIT_SUCCESS;
+    std::cerr << argv[1] << ':' << problem << '\n';
+    return EXIT_FAILURE;
 }

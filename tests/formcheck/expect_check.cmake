@@ -1,0 +1,16 @@
+# Runs CHECKER on DESCRIPTION and fails unless it ends as OUTCOME says (pass or fail) and prints
+# exactly the line EXPECTED on standard error (nothing when EXPECTED is empty), nothing else.
+execute_process(COMMAND ${CHECKER} ${DESCRIPTION} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(STRIP "${errors}" errors)
+if(OUTCOME STREQUAL "fail" AND status EQUAL 0)
+  message(FATAL_ERROR "the checker passed a broken description")
+endif()
+if(OUTCOME STREQUAL "pass" AND NOT status EQUAL 0)
+  message(FATAL_ERROR "the checker failed (${status}) on a good description")
+endif()
+if(NOT errors STREQUAL "${EXPECTED}")
+  message(FATAL_ERROR "expected '${EXPECTED}' on standard error, got '${errors}'")
+endif()
+if(NOT output STREQUAL "")
+  message(FATAL_ERROR "unexpected output: '${output}'")
+endif()
