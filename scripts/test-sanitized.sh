@@ -25,6 +25,18 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMOVEFORM_SANITIZE=ON -DMOVEFORM_
 cmake --build build-fuzz -j "$jobs" --target form_description_fuzzer
 mkdir -p build-fuzz/corpus build-fuzz/artifacts build-fuzz/runtime
 chmod 700 build-fuzz/runtime
+# libFuzzer reports its progress many times a second: the log keeps it, shown whole with
+# VERBOSE=1 and in its last lines when the fuzzer finds a fault.
+fuzz_log=build-fuzz/fuzz.log
+fuzz_status=0
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$PWD/build-fuzz/runtime \
   build-fuzz/tests/fuzz/form_description_fuzzer -max_total_time="$fuzz_seconds" -timeout=10 -max_len=4096 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus tests/fuzz/corpus
+  -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus tests/fuzz/corpus \
+  >"$fuzz_log" 2>&1 || fuzz_status=$?
+if [ "${VERBOSE:-}" = 1 ]; then cat "$fuzz_log"; elif [ "$fuzz_status" -ne 0 ]; then tail -n 60 "$fuzz_log"; fi
+if [ "$fuzz_status" -ne 0 ]; then
+  echo "fuzzing the form reader found a fault: the input is in build-fuzz/artifacts/, the log in $fuzz_log" >&2
+  exit 1
+fi
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_log")
+echo "fuzzing the form reader: $runs inputs in $fuzz_seconds s, no fault (log: $fuzz_log)"
