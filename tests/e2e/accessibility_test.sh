@@ -8,27 +8,27 @@ set -euo pipefail
 enter_accessibility_session "$0" "$@"
 program=$1
 xprobe=$2
-checker="/usr/bin/python3 $(dirname "$0")/check_accessible.py $xprobe"
+. "$(dirname "$0")/desktop_lib.sh"
+checker() { /usr/bin/python3 "$(dirname "$0")/check_accessible.py" "$xprobe" "$@"; }
 
-failures=0
 "$program" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-$checker start || failures=$((failures + 1))
+checker start || fail "the tree at start"
 
 # Tab from the first tab stop (Button1) to BitBtn1, then to the check-list box, whose first item
 # Space then checks.
 xdotool windowfocus --sync "$window" key Tab key Tab key space
-$checker keyboard || failures=$((failures + 1))
+checker keyboard || fail "the tree after Tab, Tab, Space"
 
 # Drag the chart 40 pixels right by a point left of its bars.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-x=$((X + 33 + 10)); y=$((Y + 223 + 10))
+geometry "$window"
+x=$((left + 33 + 10)); y=$((top + 223 + 10))
 xdotool mousemove "$x" "$y" mousedown 1
 for step in $(seq 1 10); do xdotool mousemove $((x + step * 4)) "$y"; done
 xdotool mouseup 1
-$checker moved || failures=$((failures + 1))
+checker moved || fail "the tree after the chart moved"
 
 close_window "$xprobe" "$window" "$pid"
-wait "$pid" || failures=$((failures + 1))
-[ "$failures" -eq 0 ]
+wait "$pid" || fail "exit status after the close: $?"
+finish

@@ -96,7 +96,11 @@ def main(program):
               ("object:property-change:accessible-name" in kinds(chart), chart.name))
     finally:
         form.stdin.close()
-        form.wait(timeout=10)
+        try:
+            form.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            form.kill()
+            form.wait()
     check("the form ends when its input does", 0, form.returncode)
 
 

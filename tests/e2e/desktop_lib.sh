@@ -4,12 +4,19 @@ failures=0
 # A step that fails outside a check stops the test; it says where, instead of ending unseen.
 set -E
 trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND"' ERR
+fail() {  # fail <what>: a failed step that the test goes on after
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
 check() {  # check <what> <expected> <actual>
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
 }
 check_near() {  # check_near <what> <expected> <actual>: within one pixel
   local difference=$(($3 - $2))
-  if [ "${difference#-}" -le 1 ]; then echo "ok: $1"; else echo "FAIL: $1: expected $2 (within 1), got $3"; failures=$((failures + 1)); fi
+  if [ "${difference#-}" -le 1 ]; then echo "ok: $1"; else fail "$1: expected $2 (within 1), got $3"; fi
+}
+finish() {  # ends the test: failed when any check or step failed
+  exit $((failures > 0))
 }
 # eventually <expected> <command...>: the command's output once it is the expected one, or its
 # last output after 10 s; on a loaded machine the program may take a moment to catch up.
@@ -42,6 +49,21 @@ ended_within() {
   fi
   kill -9 "$2" 2>/dev/null || true
   wait "$2" 2>/dev/null || true
+  return 1
+}
+# expect_end <what> <pid>: the process ends within 10 s, with status 0.
+expect_end() {
+  if ended_within 10 "$2"; then check "$1: exit status" 0 "$status"; else fail "$1: the program did not end"; fi
+}
+# cursor_changed <xprobe> <from>: waits up to 10 s for the pointer's shape to be another than
+# the given one, and prints it; fails when it stays.
+cursor_changed() {
+  local shape
+  for _ in $(seq 1 100); do
+    shape=$("$1" cursor)
+    [ "$shape" != "$2" ] && { echo "$shape"; return 0; }
+    sleep 0.1
+  done
   return 1
 }
 # form_window: the program's visible top-level window on the current X display.

@@ -21,11 +21,7 @@ destroy_case() {
     xdotool mousemove $((left + 113)) $((top + 65)) mousedown 1 mousemove $((left + 150)) $((top + 80))
   fi
   xdotool windowclose "$window"
-  if ended_within 10 "$pid"; then
-    check "$1: exit status" 0 "$status"
-  else
-    check "$1: the program ended" yes no
-  fi
+  expect_end "$1" "$pid"
   [ "$2" = dragging ] && xdotool mouseup 1
   check "$1: nothing on standard error" "" "$(grep -v '^QStandardPaths' "$work/program.log" || true)"
 }
@@ -36,4 +32,4 @@ openbox --sm-disable >"$work/manager.log" 2>&1 &
 until_true sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || { echo "FAIL: openbox did not start"; exit 1; }
 destroy_case "idle, under a window manager" idle
 destroy_case "dragging, under a window manager" dragging
-[ "$failures" -eq 0 ]
+finish

@@ -16,4 +16,4 @@ check "output" "No display: ran moveform on a private X server; its window is in
 check "nothing on standard error" "" "$(cat "$work/err")"
 check "the screenshot" "PNG image data, 334 x 374" "$(file -b "$work/shot.png" | cut -d, -f1,2)"
 check "temporary files left behind" "" "$(ls -A "$work/tmp")"
-[ "$failures" -eq 0 ]
+finish

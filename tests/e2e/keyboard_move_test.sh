@@ -18,11 +18,11 @@ panel_at() {  # panel_at <left> <top>: the colours just inside Panel1's corner a
 
 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+window=$(form_window)
+geometry "$window"
 check "Panel1 where it was designed" "$grey / $background" "$(eventually "$grey / $background" panel_at 33 34)"
 
-x=$((X + 113)); y=$((Y + 65))
+x=$((left + 113)); y=$((top + 65))
 xdotool mousemove "$x" "$y" mousedown 1
 xdotool key Right key Right key Down
 check "two steps right and one down" "$grey / $background" "$(eventually "$grey / $background" panel_at 49 42)"
@@ -38,5 +38,5 @@ xdotool mouseup 1
 check "Enter keeps it one step up and left" "$grey / $background" "$(eventually "$grey / $background" panel_at 25 26)"
 
 close_window "$xprobe" "$window" "$pid"
-wait "$pid" || failures=$((failures + 1))
-[ "$failures" -eq 0 ]
+wait "$pid" || fail "exit status after the close: $?"
+finish

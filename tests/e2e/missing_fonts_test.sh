@@ -20,7 +20,6 @@ cat >"$work/fonts.conf" <<CONF
 </fontconfig>
 CONF
 
-
 # start_up <stderr file> [environment...]: runs the program until its first frame is on screen,
 # when everything it says at start has been said, then ends it.
 start_up() {
@@ -29,11 +28,8 @@ start_up() {
   env "$@" "$program" 2>"$errors" &
   local pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-  for _ in $(seq 1 50); do
-    [ "$("$xprobe" pixel 5 5 "$window")" = "210 214 205" ] && break
-    sleep 0.1
-  done
+  window=$(form_window)
+  eventually "210 214 205" "$xprobe" pixel 5 5 "$window" >/dev/null
   kill "$pid"
   wait "$pid" || true
 }
@@ -49,7 +45,7 @@ notice=$(head -n 1 "$work/missing.err")
 for expected in IPAPGothic IPAPMincho fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk; do
   case $notice in
     *"$expected"*) echo "ok: the notice names $expected" ;;
-    *) echo "FAIL: the notice does not name $expected: $notice"; failures=$((failures + 1)) ;;
+    *) fail "the notice does not name $expected: $notice" ;;
   esac
 done
-[ "$failures" -eq 0 ]
+finish

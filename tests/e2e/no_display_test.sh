@@ -34,4 +34,4 @@ no X server there|:$free_display|-|":$free_display" DISPLAY desktop
 no Wayland server there|-|nowhere-$free_display|"nowhere-$free_display" WAYLAND_DISPLAY desktop
 neither there|:$free_display|nowhere-$free_display|":$free_display" "nowhere-$free_display" desktop
 TABLE
-[ "$failures" -eq 0 ]
+finish

@@ -37,17 +37,24 @@ crossing() {
   done
   echo "$letters"
 }
+# side_whole <frame colour> <inside colour> <x> <y> <dx> <dy>: "yes" when the crossing runs from
+# the background through the frame into the inside, else the crossing's letters.
+side_whole() {
+  local letters
+  letters=$(crossing "$@")
+  [[ $letters =~ ^b*f+i+$ ]] && echo yes || echo "$letters"
+}
 # check_frame <name> <left> <top> <width> <height> <top-left colour> <bottom-right colour> <inside>
 check_frame() {
   local name=$1 x0 y0 x1 y1 along
   x0=$(scaled "$2") y0=$(scaled "$3") x1=$(scaled $(($2 + $4))) y1=$(scaled $(($3 + $5)))
   for fraction in 1 2 3; do
     along=$((x0 + (x1 - x0) * fraction / 4))
-    check "$name top side whole at $fraction/4" yes "$(crossing "$6" "$8" "$along" $((y0 - 2)) 0 1 | grep -qx 'b*f\+i\+' && echo yes || crossing "$6" "$8" "$along" $((y0 - 2)) 0 1)"
-    check "$name bottom side whole at $fraction/4" yes "$(crossing "$7" "$8" "$along" $((y1 + 2)) 0 -1 | grep -qx 'b*f\+i\+' && echo yes || crossing "$7" "$8" "$along" $((y1 + 2)) 0 -1)"
+    check "$name top side whole at $fraction/4" yes "$(side_whole "$6" "$8" "$along" $((y0 - 2)) 0 1)"
+    check "$name bottom side whole at $fraction/4" yes "$(side_whole "$7" "$8" "$along" $((y1 + 2)) 0 -1)"
     along=$((y0 + (y1 - y0) * fraction / 4))
-    check "$name left side whole at $fraction/4" yes "$(crossing "$6" "$8" $((x0 - 2)) "$along" 1 0 | grep -qx 'b*f\+i\+' && echo yes || crossing "$6" "$8" $((x0 - 2)) "$along" 1 0)"
-    check "$name right side whole at $fraction/4" yes "$(crossing "$7" "$8" $((x1 + 2)) "$along" -1 0 | grep -qx 'b*f\+i\+' && echo yes || crossing "$7" "$8" $((x1 + 2)) "$along" -1 0)"
+    check "$name left side whole at $fraction/4" yes "$(side_whole "$6" "$8" $((x0 - 2)) "$along" 1 0)"
+    check "$name right side whole at $fraction/4" yes "$(side_whole "$7" "$8" $((x1 + 2)) "$along" -1 0)"
   done
 }
 outline="162 165 158"
@@ -81,5 +88,5 @@ check_near "Panel1's left edge moved by the pointer's 120 pixels" "$left_edge" "
 check_near "Panel1's top edge moved by the pointer's 30 pixels" "$top_edge" "$moved_top"
 
 "$xprobe" close "$window"
-ended_within 10 "$pid" && check "exit status after a close" 0 "$status" || check "ended after a close" yes no
-[ "$failures" -eq 0 ]
+expect_end "a close" "$pid"
+finish

@@ -2,7 +2,7 @@
 # The program and the test tool on screens unlike the usual one: a screen smaller than the
 # window, so that the window reaches past its edge, and a 16-bit screen. What the screen shows
 # is read back exactly: the form's colours at 16 bits are their RGB565 values.
-# Usage: screens_test.sh <moveform> <xprobe>
+# Usage: screens_test.sh <moveform> <xprobe> (each case runs the script again with its fields)
 set -euo pipefail
 program=$1
 xprobe=$2
@@ -22,23 +22,18 @@ cases=(
   "1024x768x16  16     $(rgb565 $grey)     $(rgb565 $face)         -"
 )
 
-# run_case <screen> <depth> <grey r g b> <background r g b> <past x y | ->: in a subshell, on a
-# server of its own; fails when a check does or the program does not end cleanly.
+# run_case <screen> <depth> <grey r g b> <background r g b> <past x y | ->: on a server of its
+# own; fails when a check does or the program does not end cleanly.
 run_case() {
   local screen=$1 depth=$2 grey="$3 $4 $5" background="$6 $7 $8" past_x=$9 past_y=${10:-}
-  failures=0
   start_xvfb "$screen"
   "$program" &
   local pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+  window=$(form_window)
   check "$screen: depth of the screen" "$depth" "$(xdpyinfo | sed -n 's/^ *depth of root window: *\([0-9]*\) planes/\1/p')"
   # The first frame follows the mapping; the panel's grey shows once it is painted.
-  for _ in $(seq 1 50); do
-    [ "$("$xprobe" pixel 100 60 "$window" 2>/dev/null)" = "$grey" ] && break
-    sleep 0.1
-  done
-  check "$screen: Panel1's grey" "$grey" "$("$xprobe" pixel 100 60 "$window" 2>&1)"
+  check "$screen: Panel1's grey" "$grey" "$(eventually "$grey" "$xprobe" pixel 100 60 "$window")"
   check "$screen: the form's background" "$background" "$("$xprobe" pixel 20 20 "$window" 2>&1)"
   local shot=$XDG_RUNTIME_DIR/shot.png
   "$xprobe" shot "$shot" "$window" || true
@@ -49,12 +44,16 @@ run_case() {
   fi
   close_window "$xprobe" "$window" "$pid"
   wait "$pid"
-  [ "$failures" -eq 0 ]
 }
 
+if [ $# -gt 2 ]; then
+  run_case "${@:3}"
+  finish
+fi
 status=0
 for case in "${cases[@]}"; do
+  # A process of its own for each case, where -e holds: in a subshell left of || it would not.
   # shellcheck disable=SC2086  # the case's fields are its arguments
-  (run_case $case) || status=1
+  "$0" "$program" "$xprobe" $case || status=1
 done
 exit $status

@@ -48,9 +48,6 @@ start_program() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>>"$work/program.log" &
   pid=$!
 }
-expect_end() {  # expect_end <what>
-  if ended_within 10 "$pid"; then check "$1: exit status" 0 "$status"; else check "$1: the program ended" yes no; fi
-}
 
 # The platform chosen: <case> | <settings> | <where the window must appear>
 while IFS='|' read -r name settings platform; do
@@ -68,7 +65,7 @@ while IFS='|' read -r name settings platform; do
     check "$name: not on X11" "" "$(on_x11 || true)"
     swaymsg '[title="^Form1$"] kill' >/dev/null
   fi
-  expect_end "$name"
+  expect_end "$name" "$pid"
 done <<'TABLE'
 both offered|DISPLAY=@x11@ WAYLAND_DISPLAY=@wayland@|x11
 both offered, the user chooses Wayland|DISPLAY=@x11@ WAYLAND_DISPLAY=@wayland@ QT_QPA_PLATFORM=wayland|wayland
@@ -103,7 +100,7 @@ grey="128 128 128" background="210 214 205"
 # drag_panel <dx> <dy>: a real drag of Panel1 from its middle.
 drag_panel() {
   local x y
-  read -r x y < <(client_origin) || { echo "FAIL: no window to drag in"; return 1; }
+  read -r x y < <(client_origin) || { echo "no window to drag in"; return 1; }
   x=$((x + 33 + 80)) y=$((y + 34 + 31))
   xdotool mousemove "$x" "$y" mousedown 1
   for step in $(seq 1 10); do xdotool mousemove $((x + $1 * step / 10)) $((y + $2 * step / 10)); done
@@ -119,11 +116,11 @@ form_pixel() {
 start_program WAYLAND_DISPLAY="$wayland_display"
 until_true client_origin || true
 check "Panel1 painted on Wayland" "$grey" "$(eventually "$grey" form_pixel 100 60)"
-drag_panel 60 100 || failures=$((failures + 1))
+drag_panel 60 100 || fail "the drag on Wayland"
 check "Panel1 gone from its old place" "$background" "$(eventually "$background" form_pixel 100 60)"
 check "Panel1 at its new place" "$grey" "$(eventually "$grey" form_pixel 220 150)"
 swaymsg '[title="^Form1$"] kill' >/dev/null
-expect_end "close after a drag"
+expect_end "close after a drag" "$pid"
 
 # Twenty closes in a row, each after a drag; the toolkit's Wayland teardown used to hang now and then.
 failed_rounds=0
@@ -144,4 +141,4 @@ for round in $(seq 1 20); do
   fi
 done
 check "twenty closes on Wayland, each ending the program" 0 "$failed_rounds"
-[ "$failures" -eq 0 ]
+finish

@@ -45,7 +45,8 @@ check "Panel1 painted" "$grey" "$(eventually "$grey" "$xprobe" pixel 100 60 "$wi
 geometry "$window"
 check "no jump after the first frame" "$first_place" "$left $top"
 check "client size" "334 374" "$width $height"
-read -r frame_left frame_right frame_top frame_bottom < <(eventually "" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q = || echo missing" >/dev/null; xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+until_true sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" || fail "no _NET_FRAME_EXTENTS on the window"
+read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 check "a frame around the window" yes "$([ $((frame_top)) -gt 0 ] && echo yes || echo no)"
 outer_width=$((width + frame_left + frame_right))
 outer_height=$((height + frame_top + frame_bottom))
@@ -68,17 +69,11 @@ moved_to() {
   xdotool mousemove "$1" "$2"
   pointer_at
 }
-wait_for_size_all() {
-  for _ in $(seq 1 100); do
-    [ "$("$xprobe" cursor)" != "$arrow" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_for_size_all() { cursor_changed "$xprobe" "$arrow" >/dev/null; }
 
 # A left-button drag of Panel1, 60 right and 100 down.
 xdotool mousemove "$panel_x" "$panel_y" mousedown 1
-wait_for_size_all || echo "FAIL: no size-all pointer on the press"
+wait_for_size_all || fail "no size-all pointer on the press"
 drag_to $((panel_x + 60)) $((panel_y + 100))
 xdotool mouseup 1
 check "normal pointer after the release" "$arrow" "$(eventually "$arrow" "$xprobe" cursor)"
@@ -91,7 +86,7 @@ panel_x=$((left + 230)) panel_y=$((top + 160))
 # goes free when the move ends.
 for button in 1 3; do
   xdotool mousemove "$panel_x" "$panel_y" mousedown "$button"
-  wait_for_size_all || echo "FAIL: no size-all pointer on a press of button $button"
+  wait_for_size_all || fail "no size-all pointer on a press of button $button"
   [ "$button" = 1 ] || xdotool mouseup "$button"
   drag_to $((screen_width - 1)) $((screen_height - 1))
   check "pointer held at the client area's corner (button $button)" "$((left + width - 1)) $((top + height - 1))" "$(eventually "$((left + width - 1)) $((top + height - 1))" pointer_at)"
@@ -105,7 +100,7 @@ done
 
 # Escape puts Panel1 back and frees the pointer.
 xdotool mousemove "$panel_x" "$panel_y" mousedown 1
-wait_for_size_all || echo "FAIL: no size-all pointer on the press before Escape"
+wait_for_size_all || fail "no size-all pointer on the press before Escape"
 drag_to $((panel_x + 100)) $((panel_y - 50))
 xdotool key Escape
 check "Panel1 back at its place after Escape" "$grey" "$(eventually "$grey" "$xprobe" pixel 220 150 "$window")"
@@ -128,7 +123,7 @@ other=$(timeout 20 xdotool search --sync --onlyvisible --classname '^other$' | h
 xdotool windowactivate --sync "$window"
 read -r panel_x panel_y < <(pointer_at)
 xdotool mousedown 1
-wait_for_size_all || echo "FAIL: no size-all pointer on the press before the focus moves"
+wait_for_size_all || fail "no size-all pointer on the press before the focus moves"
 drag_to $((panel_x + 20)) $((panel_y + 10))
 xdotool windowactivate "$other"
 check "pointer free once the focus has gone" "5 5" "$(eventually "5 5" moved_to 5 5)"
@@ -137,11 +132,6 @@ kill %xmessage
 
 # The window manager's own close request, once.
 wmctrl -c Form1
-if ended_within 10 "$pid"; then
-  check "exit status after the window manager's close" 0 "$status"
-else
-  echo "FAIL: the program did not end after the window manager's close request"
-  failures=$((failures + 1))
-fi
+expect_end "the window manager's close" "$pid"
 check "nothing on standard error" "" "$(grep -v '^QStandardPaths' "$work/program.log" || true)"
-[ "$failures" -eq 0 ]
+finish

@@ -9,10 +9,9 @@ xprobe=$2
 . "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024x768x24
 
-
 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+window=$(form_window)
 sleep 0.5  # the first frame follows the mapping
 
 info=$(xwininfo -id "$window")
@@ -41,12 +40,7 @@ xdotool mousemove "$x" "$y"
 sleep 0.3
 arrow=$("$xprobe" cursor)
 xdotool mousedown 1
-for _ in $(seq 1 50); do
-  size_all=$("$xprobe" cursor)
-  [ "$size_all" != "$arrow" ] && break
-  sleep 0.1
-done
-[ "$size_all" != "$arrow" ] || { echo "FAIL: the pointer did not change on the press"; failures=$((failures + 1)); }
+size_all=$(cursor_changed "$xprobe" "$arrow") || fail "the pointer did not change on the press"
 for step in $(seq 1 20); do xdotool mousemove $((x + step * 3)) $((y + step * 5)); done
 check "size-all pointer while dragging" "$size_all" "$(pointer "$size_all")"
 xdotool mouseup 1
@@ -69,4 +63,4 @@ status=0
 wait "$pid" || status=$?
 xdotool mouseup 1
 check "exit status after a close request during a drag" 0 "$status"
-[ "$failures" -eq 0 ]
+finish
