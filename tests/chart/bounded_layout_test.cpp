@@ -2,6 +2,7 @@
 // marks are bounded by the pixels that can show them, and no coordinate overflows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <functional>

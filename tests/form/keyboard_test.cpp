@@ -63,8 +63,10 @@ TEST_F(KeyboardFocus, TheFocusShows)
     for (ui::TControl* control : std::vector<ui::TControl*>{form.BitBtn1, form.CheckListBox1}) {
         QWidget* widget = control->Widget();
         const QImage before = widget->grab().toImage();
-        while (focused() != widget)
+        // Six controls: a tab stop that has gone would otherwise keep this loop going.
+        for (int press = 0; press < 6 && focused() != widget; ++press)
             QTest::keyClick(fixture.window(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), widget) << control->GetName() << " never takes the focus by Tab";
         EXPECT_NE(widget->grab().toImage(), before) << control->GetName();
     }
 }

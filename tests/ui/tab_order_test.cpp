@@ -19,10 +19,6 @@ struct TabOrderCase {
     std::vector<int> moves;     // then, pairs of panel and its new TabOrder
     std::vector<int> removed;   // then, panels taken off the form
     std::vector<int> expected;  // the panels in tab order
-    // Qt keeps the focus chain as a ring and takes a widget that follows another across the
-    // window's own place in the ring as already after it: the newest control put first, or the
-    // first put last, keeps its place in the focus chain (seen with Qt 6.4).
-    bool ringWraps = false;
 };
 
 class TabOrder : public testing::TestWithParam<TabOrderCase> {};
@@ -35,7 +31,9 @@ void freeRemoved(const std::vector<TPanel*>& panels)
     }
 }
 
-// The tab order numbers, the control list and the focus chain between the panels all agree.
+// The tab order numbers, the control list and the focus chain between the panels all agree. The
+// chain is a ring through the form itself, which takes no focus, so Tab goes round it: where
+// the form sits in the ring (Qt leaves a control put first or last where it was) is not seen.
 TEST_P(TabOrder, NumbersListAndFocusChainFollowOneOrder)
 {
     const TabOrderCase& row = GetParam();
@@ -62,20 +60,15 @@ TEST_P(TabOrder, NumbersListAndFocusChainFollowOneOrder)
     }
     EXPECT_EQ(listed, row.expected);
 
-    if (row.ringWraps)
-        return freeRemoved(panels);
     std::vector<int> chained;
     QWidget* widget = form.Controls(0)->Widget();
     for (std::size_t step = 0; step < row.expected.size(); ++step) {
         const auto found = std::find_if(panels.begin(), panels.end(), [&](TPanel* p) { return p->Widget() == widget; });
-        if (found == panels.end())
-            break;
         chained.push_back(static_cast<int>(found - panels.begin()));
         do
             widget = widget->nextInFocusChain();
-        while (widget != form.Widget() && std::none_of(panels.begin(), panels.end(), [&](TPanel* p) {
-                   return p->Widget() == widget && p->Parent == &form;
-               }));
+        while (std::none_of(panels.begin(), panels.end(),
+                            [&](TPanel* p) { return p->Widget() == widget && p->Parent == &form; }));
     }
     EXPECT_EQ(chained, row.expected);
     freeRemoved(panels);
@@ -85,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TabOrder,
     testing::Values(TabOrderCase{"appended", {-1, -1, -1, -1}, {}, {}, {0, 1, 2, 3}},
                     TabOrderCase{"designed_in_order", {0, 1, 2, 3}, {}, {}, {0, 1, 2, 3}},
-                    TabOrderCase{"designed_first", {-1, -1, -1, 0}, {}, {}, {3, 0, 1, 2}, true},
+                    TabOrderCase{"designed_first", {-1, -1, -1, 0}, {}, {}, {3, 0, 1, 2}},
                     TabOrderCase{"designed_between", {-1, -1, -1, 1}, {}, {}, {0, 3, 1, 2}},
                     TabOrderCase{"beyond_the_end", {-1, -1, 7}, {}, {}, {0, 1, 2}},
                     TabOrderCase{"moved_first", {0, 1, 2, 3}, {2, 0}, {}, {2, 0, 1, 3}},
-                    TabOrderCase{"moved_last", {0, 1, 2, 3}, {0, 3}, {}, {1, 2, 3, 0}, true},
+                    TabOrderCase{"moved_last", {0, 1, 2, 3}, {0, 3}, {}, {1, 2, 3, 0}},
                     TabOrderCase{"moved_back_and_forth", {0, 1, 2, 3}, {3, 1, 0, 2}, {}, {3, 1, 0, 2}},
                     TabOrderCase{"removed", {0, 1, 2, 3}, {}, {1}, {0, 2, 3}},
                     TabOrderCase{"removed_then_moved", {0, 1, 2, 3}, {3, 1}, {0}, {3, 1, 2}}),
