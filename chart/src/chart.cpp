@@ -33,15 +33,21 @@ public:
         update();
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    // The layout for the window's present size, made again only after a change.
+    const ChartLayout& layout()
     {
         if (!layout_ || layoutSize_ != size()) {
             layout_ = layOutChart(chart_, size());
             layoutSize_ = size();
         }
+        return *layout_;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
-        paintChart(painter, chart_, *layout_);
+        paintChart(painter, chart_, layout());
     }
 
 private:
@@ -82,6 +88,12 @@ int TChart::SeriesIndex(const TBarSeries& series) const
 {
     const auto found = std::find(series_.begin(), series_.end(), &series);
     return found == series_.end() ? -1 : static_cast<int>(found - series_.begin());
+}
+
+const ChartLayout* TChart::keptLayout() const
+{
+    auto* view = static_cast<ChartView*>(Widget());
+    return view != nullptr ? &view->layout() : nullptr;
 }
 
 void TChart::Invalidate()

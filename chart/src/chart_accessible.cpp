@@ -12,8 +12,9 @@ ChartAccessible::ChartAccessible(TChart& chart, QWidget& view)
     : QAccessibleWidget(&view, QAccessible::Chart), chart_(&chart)
 {
     shownTitle_ = title();
-    shownDescription_ = description();
-    for (const Point& point : currentPoints())
+    const std::vector<Point> now = currentPoints();
+    shownDescription_ = description(now);
+    for (const Point& point : now)
         addPoint(point);
 }
 
@@ -22,9 +23,7 @@ ChartAccessible::~ChartAccessible()
     if (chart_ != nullptr)
         chart_->accessible_ = nullptr;
     for (ChartPointAccessible* point : points_)
-        point->detach();
-    for (const QAccessible::Id id : pointIds_)
-        QAccessible::deleteAccessibleInterface(id);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(point));
 }
 
 void ChartAccessible::update()
@@ -39,12 +38,13 @@ void ChartAccessible::update()
 void ChartAccessible::catchUp()
 {
     stale_ = false;
-    updatePoints();
+    const std::vector<Point> points = currentPoints();
+    updatePoints(points);
     if (const QString now = title(); now != shownTitle_) {
         shownTitle_ = now;
         tell(QAccessible::NameChanged);
     }
-    if (const QString now = description(); now != shownDescription_) {
+    if (const QString now = description(points); now != shownDescription_) {
         shownDescription_ = now;
         tell(QAccessible::DescriptionChanged);
     }
@@ -52,9 +52,8 @@ void ChartAccessible::catchUp()
 
 // Points that went are told first, then the new labels and values of the ones that stay, then
 // the points that came.
-void ChartAccessible::updatePoints()
+void ChartAccessible::updatePoints(const std::vector<Point>& now)
 {
-    const std::vector<Point> now = currentPoints();
     while (points_.size() > now.size())
         removeLastPoint();
     for (std::size_t index = 0; index < points_.size(); ++index)
@@ -128,14 +127,13 @@ QAccessibleInterface* ChartAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+// Where the point's bar is drawn, from the layout the chart's window keeps for its painting.
 QRect ChartAccessible::pointRect(int index) const
 {
-    if (!isValid())
+    const ChartLayout* layout = isValid() ? chart_->keptLayout() : nullptr;
+    if (layout == nullptr || index < 0 || index >= static_cast<int>(layout->bars.size()))
         return {};
-    const ChartLayout layout = layOutChart(*chart_, widget()->size());
-    if (index < 0 || index >= static_cast<int>(layout.bars.size()))
-        return {};
-    QRect bar = layout.bars[static_cast<std::size_t>(index)].rect;
+    QRect bar = layout->bars[static_cast<std::size_t>(index)].rect;
     // A bar of 0 covers no pixels; its point still has a place, the row it would start from.
     // (Assistive technology also takes an object without extents for one it cannot locate.)
     if (bar.height() == 0)
@@ -167,10 +165,10 @@ QString ChartAccessible::title() const
 }
 
 // The data in one line, as "A 37, B 33, C 28, D 28".
-QString ChartAccessible::description() const
+QString ChartAccessible::description(const std::vector<Point>& points)
 {
     QStringList parts;
-    for (const Point& point : currentPoints())
+    for (const Point& point : points)
         parts.append(point.label.isEmpty() ? pointValueText(point.value) : point.label + ' ' + pointValueText(point.value));
     return parts.isEmpty() ? QStringLiteral("no data") : parts.join(QStringLiteral(", "));
 }
@@ -179,7 +177,7 @@ void ChartAccessible::addPoint(const Point& point)
 {
     auto* shown = new ChartPointAccessible(*this, static_cast<int>(points_.size()), point.label, point.value);
     points_.push_back(shown);
-    pointIds_.push_back(QAccessible::registerAccessibleInterface(shown));
+    QAccessible::registerAccessibleInterface(shown);
 }
 
 void ChartAccessible::removeLastPoint()
@@ -187,10 +185,8 @@ void ChartAccessible::removeLastPoint()
     ChartPointAccessible* gone = points_.back();
     QAccessibleEvent event(gone, QAccessible::ObjectDestroyed);
     QAccessible::updateAccessibility(&event);
-    gone->detach();
     points_.pop_back();
-    QAccessible::deleteAccessibleInterface(pointIds_.back());
-    pointIds_.pop_back();
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(gone));
 }
 
 }  // namespace chart

@@ -39,15 +39,14 @@ private:
     struct Point {
         QString label;
         double value = 0.0;
-        bool operator==(const Point&) const = default;
     };
 
     void catchUp();
     const ChartAccessible& upToDate() const;
     std::vector<Point> currentPoints() const;
     QString title() const;
-    QString description() const;
-    void updatePoints();
+    static QString description(const std::vector<Point>& points);
+    void updatePoints(const std::vector<Point>& now);
     void tell(QAccessible::Event change);
     void addPoint(const Point& point);
     void removeLastPoint();
@@ -56,8 +55,7 @@ private:
     bool stale_ = false;
     QString shownTitle_;
     QString shownDescription_;
-    std::vector<ChartPointAccessible*> points_;
-    std::vector<QAccessible::Id> pointIds_;
+    std::vector<ChartPointAccessible*> points_;  // registered with Qt, which deletes them by id
 };
 
 }  // namespace chart

@@ -33,12 +33,12 @@ void ChartPointAccessible::show(const QString& label, double value)
 
 bool ChartPointAccessible::isValid() const
 {
-    return chart_ != nullptr && chart_->isValid();
+    return chart_->isValid();
 }
 
 QWindow* ChartPointAccessible::window() const
 {
-    return chart_ != nullptr ? chart_->window() : nullptr;
+    return chart_->window();
 }
 
 QAccessibleInterface* ChartPointAccessible::parent() const

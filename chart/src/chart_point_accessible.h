@@ -19,8 +19,6 @@ public:
 
     // Shows a new label or value, and tells assistive technology of each that changed.
     void show(const QString& label, double value);
-    // The chart no longer has this point.
-    void detach() { chart_ = nullptr; }
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -44,7 +42,7 @@ public:
     QVariant minimumStepSize() const override { return 0.0; }
 
 private:
-    ChartAccessible* chart_;
+    ChartAccessible* const chart_;  // which deletes this point before it goes
     int index_;
     QString label_;
     double value_;

@@ -12,6 +12,7 @@
 namespace chart {
 
 class ChartAccessible;
+struct ChartLayout;
 
 // A chart control: a title above a plot of bar series on a left and a bottom axis, drawn flat.
 // The right, top and depth axes only hold their settings, as no series is drawn on them.
@@ -58,6 +59,8 @@ private:
     friend class TBarSeries;
     friend class ChartAccessible;  // tells the chart when it goes before the chart does
     ChangeNotice repaint();
+    // What the chart's window draws; none once the window has gone.
+    const ChartLayout* keptLayout() const;
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
 
