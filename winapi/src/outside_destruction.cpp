@@ -34,7 +34,13 @@ public:
         const auto* destroy = static_cast<const xcb_destroy_notify_event_t*>(message);
         if (destroy->window == static_cast<xcb_window_t>(topLevel_.internalWinId()) && destroyed_)
             // Not from inside the toolkit's event handling: what it calls may destroy this watch.
-            QMetaObject::invokeMethod(this, [this] { std::exchange(destroyed_, nullptr)(); }, Qt::QueuedConnection);
+            // A second notice queued before the first is handled finds the call already made.
+            QMetaObject::invokeMethod(
+                this, [this] {
+                    if (const auto destroyed = std::exchange(destroyed_, nullptr))
+                        destroyed();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 

@@ -34,7 +34,8 @@ PointerConfinement::PointerConfinement(const QWidget* area)
         return;
     // The toolkit's own grab (an input-extension grab) cannot confine; the core grab that
     // replaces it on the server can, and the toolkit's widgets keep their grabber meanwhile.
-    if (QWindow* topLevel = area->window()->windowHandle())
+    QWindow* const topLevel = area->window()->windowHandle();
+    if (topLevel != nullptr)
         topLevel->setMouseGrabEnabled(false);
     xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
         connection,
@@ -43,6 +44,10 @@ PointerConfinement::PointerConfinement(const QWidget* area)
         nullptr);
     confined_ = reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);
+    // Refused (another client holds the pointer): the move goes on unconfined, but with the
+    // toolkit's grab back, or a release outside the window would never reach the move loop.
+    if (!confined_ && topLevel != nullptr)
+        topLevel->setMouseGrabEnabled(true);
 }
 
 PointerConfinement::~PointerConfinement()

@@ -123,6 +123,9 @@ QMargins expectedFrameMargins(QWidget& topLevel)
     if (toolkit == nullptr || !managerAnswersFrameRequests(toolkit))
         return {};
     const auto window = static_cast<xcb_window_t>(topLevel.winId());
+    // A round trip on the toolkit's connection: the server has made the window before another
+    // connection names it.
+    std::free(xcb_get_input_focus_reply(toolkit, xcb_get_input_focus(toolkit), nullptr));
     xcb_connection_t* own = xcb_connect(nullptr, nullptr);
     std::optional<QMargins> extents;
     if (xcb_connection_has_error(own) == 0)
