@@ -58,7 +58,8 @@ void layOutChart(benchmark::State& state)
 }
 BENCHMARK(layOutChart)->Unit(benchmark::kMicrosecond);
 
-// Painting goes through the widget, so layout is part of it, as it is on screen.
+// Painting goes through the widget, which keeps its layout between paints: this is the drawing
+// alone, as when controls move over the chart on screen.
 void paintChart(benchmark::State& state)
 {
     const BuiltForm form;
