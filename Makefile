@@ -16,7 +16,7 @@ else
 MAKEFLAGS += --no-print-directory
 configure_flags := --log-level=WARNING
 # A line for each target that is already up to date tells nothing new.
-quiet_build := | { grep --line-buffered -v -e '] Built target ' -e '] Automatic MOC for target ' || true; }
+quiet_build := | { grep --line-buffered -v -e '] Built target ' || true; }
 quiet_cpack := >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 endif
 
@@ -25,15 +25,15 @@ endif
 all: build
 
 help:
-	echo "make run            build the program and open it (without a display: a screenshot from a private X server)"
-	echo "make build          build the program and the test tool in $(BUILD)/"
-	echo "make test           build everything and run every test, then again under the sanitizers"
-	echo "make bench          measure the program against the same window written the usual Qt way"
-	echo "make package        build the Debian package in $(PACKAGE_BUILD)/, from a build without tests"
-	echo "make package-check  install that package into a fresh Debian 12 root and open it there (root, network)"
-	echo "make setup          install the Debian packages that building and running need"
-	echo "make clean          remove $(BUILD)/ and $(PACKAGE_BUILD)/"
-	echo "make help           this list; add VERBOSE=1 to any target to see every command"
+	@echo "make run            build the program and open it (without a display: a screenshot from a private X server)"
+	@echo "make build          build the program and the test tool in $(BUILD)/"
+	@echo "make test           build everything and run every test, then again under the sanitizers"
+	@echo "make bench          measure the program against the same window written the usual Qt way"
+	@echo "make package        build the Debian package in $(PACKAGE_BUILD)/, from a build without tests"
+	@echo "make package-check  install that package into a fresh Debian 12 root and open it there (root, network)"
+	@echo "make setup          install the Debian packages that building and running need"
+	@echo "make clean          remove $(BUILD)/ and $(PACKAGE_BUILD)/"
+	@echo "make help           this list; add VERBOSE=1 to any target to see every command"
 
 setup:
 	scripts/setup.sh build

@@ -4,7 +4,7 @@
 option(MOVEFORM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 include(CheckIPOSupported)
-check_ipo_supported(RESULT moveform_ipo_supported OUTPUT moveform_ipo_output LANGUAGES CXX)
+check_ipo_supported(RESULT moveform_ipo_supported LANGUAGES CXX)
 
 # moveform_target_options(<target>...): warnings, section garbage collection and, when sanitizing,
 # the sanitizers.

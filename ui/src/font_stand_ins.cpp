@@ -21,7 +21,7 @@ struct JapaneseFamily {
     std::vector<StandIn> standIns;
 };
 
-// Japanese Windows fonts and the metric-compatible free fonts that stand in for them.
+// The Japanese font families forms name, and the metric-compatible free fonts that stand in for them.
 const std::vector<JapaneseFamily>& japaneseFamilies()
 {
     static const std::vector<JapaneseFamily> families{
