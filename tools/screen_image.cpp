@@ -45,7 +45,8 @@ std::optional<PixelLayout> layoutOf(const xcb_setup_t& setup, const xcb_screen_t
         }
     }
     const bool whole = layout.bitsPerPixel % 8 == 0 && layout.bitsPerPixel > 0 && layout.bitsPerPixel <= 32;
-    if (!whole || layout.scanlinePad == 0 || layout.masks[0] == 0)
+    const bool everyChannel = layout.masks[0] != 0 && layout.masks[1] != 0 && layout.masks[2] != 0;
+    if (!whole || layout.scanlinePad == 0 || !everyChannel)
         return std::nullopt;
     return layout;
 }

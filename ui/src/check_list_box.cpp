@@ -30,9 +30,9 @@ private:
 TCheckListBox::TCheckListBox(TComponent* AOwner)
     : TWinControl(AOwner, new ControlWidget<QListWidget>(*this))
 {
-    // The list owns its style: the list outlives this control's members, so a member would go too soon.
     auto* list = widgetAs<QListWidget>();
     SetTabStop(true);
+    // The list owns its style: the list outlives this control's members, so a member would go too soon.
     style_ = new CheckBoxFitStyle;
     style_->setParent(list);
     list->setStyle(style_);
