@@ -18,7 +18,8 @@ void fillBand(QPainter& painter, const QRect& outer, int width, const QColor& to
     painter.fillRect(QRect(inner.left(), inner.bottom() + 1, inner.width() + width, width), bottomRight);
 }
 
-// The outline colour the toolkit's default style gives a styled panel on this palette.
+// The outline colour the toolkit's Fusion style, its default on Linux, gives a styled panel on
+// this palette.
 QColor styledPanelOutline(const QPalette& palette)
 {
     return palette.window().color().darker(140).lighter(108);
