@@ -32,6 +32,11 @@ manager_running() {
     xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS
 }
 until_true manager_running || { echo "FAIL: $manager did not start"; cat "$work/manager.log"; exit 1; }
+# A manager says what it supports before it has finished starting; one that has framed a window
+# is running, as it is when a user starts a program. The same window takes the focus later on.
+xmessage -geometry +0+0 -name other "another window" 2>/dev/null &
+other=$(timeout 20 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+until_true sh -c "xprop -id $other _NET_FRAME_EXTENTS | grep -q =" || { echo "FAIL: $manager framed no window"; exit 1; }
 
 "$program" 2>"$work/program.log" &
 pid=$!
@@ -118,8 +123,6 @@ else
 fi
 
 # Another window taking the focus ends the move and frees the pointer.
-xmessage -geometry +0+0 -name other "another window" 2>/dev/null &
-other=$(timeout 20 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
 xdotool windowactivate --sync "$window"
 read -r panel_x panel_y < <(pointer_at)
 xdotool mousedown 1
@@ -131,7 +134,7 @@ xdotool mouseup 1
 kill %xmessage
 
 # The window manager's own close request, once.
-wmctrl -c Form1
+wmctrl -i -c "$window"
 expect_end "the window manager's close" "$pid"
 check "nothing on standard error" "" "$(grep -v '^QStandardPaths' "$work/program.log" || true)"
 finish
