@@ -90,7 +90,10 @@ void TControl::SetParent(TWinControl* parent)
         takeParentFont();
     if (parentColor_)
         parentColorChanged();
-    widget_->show();
+    // Under a parent not shown yet Qt shows the widget with it, by then sized by its description;
+    // showing it now would size it to its contents first.
+    if (widget_->isHidden())
+        widget_->show();
 }
 
 int TControl::GetLeft() const
