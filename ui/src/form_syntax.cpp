@@ -21,7 +21,10 @@ namespace {
 struct Token {
     enum class Kind { Identifier, Integer, Float, String, Symbol, End };
     Kind kind = Kind::End;
-    std::string text;  // identifier, string contents, symbol, or the number as written
+    // An identifier, symbol or number as written, in the description's own text, which outlives
+    // every token; only a string's contents, with its quotes and codes resolved, need a copy.
+    std::string_view text;
+    std::string contents;
     std::int64_t integer = 0;
     double real = 0.0;
     SourcePosition at;
@@ -30,11 +33,11 @@ struct Token {
 std::string describe(const Token& token)
 {
     switch (token.kind) {
-    case Token::Kind::Identifier: return "the name '" + token.text + "'";
+    case Token::Kind::Identifier: return "the name '" + std::string(token.text) + "'";
     case Token::Kind::Integer:
-    case Token::Kind::Float: return "the number " + token.text;
-    case Token::Kind::String: return "the string '" + token.text + "'";
-    case Token::Kind::Symbol: return "'" + token.text + "'";
+    case Token::Kind::Float: return "the number " + std::string(token.text);
+    case Token::Kind::String: return "the string '" + token.contents + "'";
+    case Token::Kind::Symbol: return "'" + std::string(token.text) + "'";
     case Token::Kind::End: return "the end of the description";
     }
     return {};
@@ -95,7 +98,8 @@ public:
             readString(token);
         } else if (std::string_view("=:.,[]()-+").find(c) != std::string_view::npos) {
             token.kind = Token::Kind::Symbol;
-            token.text = take();
+            token.text = text_.substr(offset_, 1);
+            take();
         } else {
             throw FormDescriptionError(token.at, "unexpected character " + quoted(c));
         }
@@ -144,53 +148,57 @@ private:
 
     void readNumber(Token& token)
     {
+        const std::size_t start = offset_;
+        const auto written = [&] { return text_.substr(start, offset_ - start); };
+        const auto isDecimal = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
         const bool hex = peek() == '$';
         if (hex)
-            token.text += take();
-        const auto isDigit = [hex](char c) {
-            return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : std::isdigit(static_cast<unsigned char>(c)) != 0;
+            take();
+        const auto isDigit = [hex, isDecimal](char c) {
+            return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : isDecimal(c);
         };
         while (!atEnd() && isDigit(peek()))
-            token.text += take();
+            take();
         bool fraction = false;
-        if (!hex && peek() == '.' && std::isdigit(static_cast<unsigned char>(peek(1)))) {
+        if (!hex && peek() == '.' && isDecimal(peek(1))) {
             fraction = true;
-            token.text += take();
-            while (!atEnd() && std::isdigit(static_cast<unsigned char>(peek())))
-                token.text += take();
+            take();
+            while (!atEnd() && isDecimal(peek()))
+                take();
         }
         if (!hex && (peek() == 'e' || peek() == 'E')) {
             fraction = true;
-            token.text += take();
+            take();
             if (peek() == '+' || peek() == '-')
-                token.text += take();
-            if (!std::isdigit(static_cast<unsigned char>(peek())))
-                throw FormDescriptionError(token.at, "bad number '" + token.text + "': expected digits of the exponent");
-            while (!atEnd() && std::isdigit(static_cast<unsigned char>(peek())))
-                token.text += take();
+                take();
+            if (!isDecimal(peek()))
+                throw FormDescriptionError(token.at, "bad number '" + std::string(written()) +
+                                                         "': expected digits of the exponent");
+            while (!atEnd() && isDecimal(peek()))
+                take();
         }
-        if (isIdentifierPart(peek()) || peek() == '.' || (hex && token.text.size() == 1)) {
+        if (isIdentifierPart(peek()) || peek() == '.' || (hex && offset_ - start == 1)) {
             while (!atEnd() && (isIdentifierPart(peek()) || peek() == '.'))
-                token.text += take();
-            throw FormDescriptionError(token.at, "bad number '" + token.text + "'");
+                take();
+            throw FormDescriptionError(token.at, "bad number '" + std::string(written()) + "'");
         }
+        token.text = written();
+        const char* const end = token.text.data() + token.text.size();
         if (fraction) {
             // Not strtod: the toolkit sets the C library's locale from the environment, and under a
             // locale with a decimal comma strtod would stop at the point.
             token.kind = Token::Kind::Float;
-            const char* const end = token.text.data() + token.text.size();
             const auto [stop, error] = std::from_chars(token.text.data(), end, token.real);
             if (error != std::errc() || stop != end)
-                throw FormDescriptionError(token.at, "the number " + token.text +
+                throw FormDescriptionError(token.at, "the number " + std::string(token.text) +
                                                          " is out of the range of a floating-point number");
             return;
         }
         token.kind = Token::Kind::Integer;
-        const std::string_view digits = hex ? std::string_view(token.text).substr(1) : std::string_view(token.text);
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), token.integer, hex ? 16 : 10);
-        if (error != std::errc() || end != digits.data() + digits.size())
-            throw FormDescriptionError(token.at, "the number " + token.text + " is too large");
+        const char* const digits = token.text.data() + (hex ? 1 : 0);
+        const auto [stop, error] = std::from_chars(digits, end, token.integer, hex ? 16 : 10);
+        if (error != std::errc() || stop != end)
+            throw FormDescriptionError(token.at, "the number " + std::string(token.text) + " is too large");
     }
 
     void readString(Token& token)
@@ -198,9 +206,9 @@ private:
         token.kind = Token::Kind::String;
         while (peek() == '\'' || peek() == '#') {
             if (peek() == '#')
-                readCharacterCode(token.text);
+                readCharacterCode(token.contents);
             else
-                readQuoted(token.text, token.at);
+                readQuoted(token.contents, token.at);
         }
     }
 
@@ -288,8 +296,7 @@ private:
     {
         if (current_.kind != Token::Kind::Identifier)
             fail("expected " + std::string(what));
-        // The token's text is taken, not copied: the next token replaces it at once.
-        auto result = std::make_pair(std::move(current_.text), current_.at);
+        auto result = std::make_pair(std::string(current_.text), current_.at);
         advance();
         return result;
     }
@@ -360,7 +367,7 @@ private:
             return result;
         case Token::Kind::String:
             result.kind = FormValue::Kind::String;
-            result.text = std::move(current_.text);
+            result.text = std::move(current_.contents);
             advance();
             return result;
         case Token::Kind::Identifier:
@@ -369,7 +376,7 @@ private:
             if (isWord("end") || isWord("object"))
                 break;
             result.kind = FormValue::Kind::Identifier;
-            result.text = std::move(current_.text);
+            result.text = current_.text;
             advance();
             return result;
         default:
@@ -413,7 +420,7 @@ private:
         result.kind = FormValue::Kind::StringList;
         advance();
         while (current_.kind == Token::Kind::String) {
-            result.items.push_back(std::move(current_.text));
+            result.items.push_back(std::move(current_.contents));
             advance();
         }
         expectSymbol(")", "or a string in the list of strings");
