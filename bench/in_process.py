@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Prints the in-process benchmarks (Google Benchmark JSON on stdin): the program's figures next
-to the baseline window's with their ratio, then how costs grow with the number of controls on
-generated forms.
+"""Prints the in-process benchmarks (Google Benchmark JSON on stdin, with repetitions): the
+medians of the program's figures next to the baseline window's with their ratio, then how costs
+grow with the number of controls on generated forms.
 
-Usage: form-benchmarks --benchmark_format=json | in_process.py"""
+Usage: form-benchmarks --benchmark_format=json --benchmark_repetitions=N | in_process.py"""
 
 import json
 import sys
@@ -31,7 +31,9 @@ MOVES = [
 
 
 def main():
-    times = {run["name"]: run["real_time"] for run in json.load(sys.stdin)["benchmarks"]}
+    # Medians: one run now and then lands on a busy moment of the machine.
+    times = {run["run_name"]: run["real_time"] for run in json.load(sys.stdin)["benchmarks"]
+             if run.get("aggregate_name") == "median"}
     for name, mine, theirs, goal in PAIRS:
         print(f"{name + ' (us)':<46} {times[mine]:>10.2f} {times[theirs]:>10.2f} "
               f"{times[mine] / times[theirs]:>6.2f}x  {goal}")

@@ -14,5 +14,6 @@ start_xvfb
 echo "moveform against the same window written the usual Qt way (bench/baseline), $(date -u +%F)"
 python3 bench/measure.py "$build/app/moveform" "$build/bench/baseline/moveform-baseline" \
   "$build/bench/frame-poll" "$build/tools/xprobe"
-QT_QPA_PLATFORM=offscreen "$build/bench/form-benchmarks" --benchmark_min_time=0.5 --benchmark_format=json 2>/dev/null |
+QT_QPA_PLATFORM=offscreen "$build/bench/form-benchmarks" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null |
   python3 bench/in_process.py
