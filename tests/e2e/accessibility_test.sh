@@ -13,7 +13,7 @@ checker() { /usr/bin/python3 "$(dirname "$0")/check_accessible.py" "$xprobe" "$@
 
 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+window=$(form_window)
 checker start || fail "the tree at start"
 
 # Tab from the first tab stop (Button1) to BitBtn1, then to the check-list box, whose first item

@@ -7,12 +7,13 @@ program=$1
 xprobe=$2
 runs=${3:-20}
 . "$(dirname "$0")/../../scripts/xvfb.sh"
+. "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024x768x24
 
 for run in $(seq 1 "$runs"); do
   "$program" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+  window=$(form_window)
   close_window "$xprobe" "$window" "$pid" || { echo "FAIL: run $run: one close request did not end the program"; exit 1; }
   status=0
   wait "$pid" || status=$?

@@ -79,6 +79,10 @@ geometry() {
   width=$(echo "$info" | sed -n 's/^ *Width: *//p')
   height=$(echo "$info" | sed -n 's/^ *Height: *//p')
 }
+# window_origin <window>: the top-left corner of its client area on the screen, as "x y".
+window_origin() {
+  xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd ' '
+}
 pointer_at() {  # the pointer's place on the screen as "x y"
   xdotool getmouselocation | sed 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/'
 }

@@ -75,7 +75,7 @@ TABLE
 # The form's client area on the screen, from the compositor's tree and its output's window.
 client_origin() {
   local output_x output_y
-  read -r output_x output_y < <(xwininfo -id "$sway_output" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd ' ')
+  read -r output_x output_y < <(window_origin "$sway_output")
   swaymsg -t get_tree | /usr/bin/python3 -c '
 import json, sys
 def find(node):

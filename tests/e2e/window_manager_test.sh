@@ -117,7 +117,7 @@ xdotool mousemove "$panel_x" "$panel_y" keydown alt mousedown 1
 drag_to $((panel_x + 40)) $((panel_y + 30))
 xdotool mouseup 1 keyup alt
 if [ "$alt_moves_window" = yes ]; then
-  check "Alt+drag moves the whole window" "$((left + 40)) $((top + 30))" "$(eventually "$((left + 40)) $((top + 30))" sh -c "xwininfo -id $window | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd ' '")"
+  check "Alt+drag moves the whole window" "$((left + 40)) $((top + 30))" "$(eventually "$((left + 40)) $((top + 30))" window_origin "$window")"
 else
   check "Alt+drag moves Panel1" "$grey" "$(eventually "$grey" "$xprobe" pixel 260 180 "$window")"
 fi

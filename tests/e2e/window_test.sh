@@ -14,12 +14,11 @@ pid=$!
 window=$(form_window)
 sleep 0.5  # the first frame follows the mapping
 
-info=$(xwininfo -id "$window")
-field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
-check "client width" 334 "$(field Width)"
-check "client height" 374 "$(field Height)"
-check "centred left" $(((1024 - 334) / 2)) "$(field 'Absolute upper-left X')"
-check "centred top" $(((768 - 374) / 2)) "$(field 'Absolute upper-left Y')"
+geometry "$window"
+check "client width" 334 "$width"
+check "client height" 374 "$height"
+check "centred left" $(((1024 - 334) / 2)) "$left"
+check "centred top" $(((768 - 374) / 2)) "$top"
 
 # _MOTIF_WM_HINTS: flags, functions, decorations. Minimise and maximise are functions 0x08 and
 # 0x10 and decorations 0x20 and 0x40; resize and close are functions 0x02 and 0x20.
@@ -31,8 +30,6 @@ check "resizable and closable" $((0x22)) $((functions & 0x22))
 grey="128 128 128"
 background="210 214 205"
 check "Panel1 at its designed place" "$grey" "$(eventually "$grey" "$xprobe" pixel 100 60 "$window")"
-left=$(field 'Absolute upper-left X')
-top=$(field 'Absolute upper-left Y')
 pointer() { eventually "$1" "$xprobe" cursor; }
 # Press in Panel1's middle and drag it 60 right and 100 down in small steps, as a hand would.
 x=$((left + 33 + 80)); y=$((top + 34 + 31))
