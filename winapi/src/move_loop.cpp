@@ -6,13 +6,13 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include "input_translation.h"
 #include "pointer_confinement.h"
 #include "winapi/message_retrieval.h"
+#include "x11_connection.h"
 
 namespace winapi {
 namespace {
@@ -36,7 +36,7 @@ std::optional<QPoint> arrowOffset(const MSG& msg)
 // Only X11 lets a client move the pointer; elsewhere the window moves alone.
 bool canMovePointer()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return x11Connection() != nullptr;
 }
 
 }  // namespace
