@@ -6,6 +6,7 @@
 
 #include "form_fixture.h"
 #include "winapi/hooks.h"
+#include "winapi/qt/hook_chain.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "test_environment.h"
-#include "winapi/message_retrieval.h"
+#include "winapi/qt/message_retrieval.h"
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "winapi/hooks.h"
+#include "winapi/qt/hook_chain.h"
 #include "winapi/thread.h"
 
 using namespace winapi;

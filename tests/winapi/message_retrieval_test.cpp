@@ -9,6 +9,7 @@
 #include "winapi/hooks.h"
 #include "winapi/thread.h"
 #include "winapi/window.h"
+#include "winapi/qt/handles.h"
 
 using namespace winapi;
 

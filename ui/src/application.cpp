@@ -14,7 +14,7 @@
 #include "exception_report.h"
 #include "toolkit_shutdown.h"
 #include "toolkit_start.h"
-#include "winapi/message_retrieval.h"
+#include "winapi/qt/message_retrieval.h"
 
 namespace ui {
 namespace {

@@ -10,6 +10,7 @@
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
 #include "winapi/window.h"
+#include "winapi/qt/handles.h"
 
 namespace ui {
 namespace {

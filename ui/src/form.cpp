@@ -13,8 +13,8 @@
 #include "ui/application.h"
 #include "ui/property_kinds.h"
 #include "ui/qt_conversions.h"
-#include "winapi/outside_destruction.h"
-#include "winapi/window_frame.h"
+#include "winapi/qt/outside_destruction.h"
+#include "winapi/qt/window_frame.h"
 
 namespace ui {
 namespace {

@@ -16,8 +16,4 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 // Removes an installed hook; safe from inside any hook call. FALSE for a null or unknown handle.
 BOOL UnhookWindowsHookEx(HHOOK hook);
 
-// Runs the calling thread's WH_GETMESSAGE chain for msg, as message retrieval does; removal is
-// PM_REMOVE when the message is being taken off the queue, PM_NOREMOVE when it is only looked at.
-LRESULT passGetMessageHooks(MSG& msg, UINT removal);
-
 }  // namespace winapi

@@ -1,21 +1,8 @@
 #pragma once
-// Windows are the program's widgets; a handle is a widget seen through the window system's eyes.
 
 #include "winapi/types.h"
 
-class QWidget;
-
 namespace winapi {
-
-inline HWND handleOf(QWidget* widget)
-{
-    return reinterpret_cast<HWND>(widget);
-}
-
-inline QWidget* widgetOf(HWND window)
-{
-    return reinterpret_cast<QWidget*>(window);
-}
 
 // What a window does with a message it has no handling of its own for. WM_SYSCOMMAND with
 // SC_MOVE (any hit-test code, HTCAPTION among them) runs the modal move loop: the window follows

@@ -3,6 +3,7 @@
 #include "modal_input.h"
 #include "move_loop.h"
 #include "winapi/window.h"
+#include "winapi/qt/handles.h"
 
 namespace winapi {
 

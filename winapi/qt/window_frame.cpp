@@ -1,4 +1,4 @@
-#include "winapi/window_frame.h"
+#include "winapi/qt/window_frame.h"
 
 #include <poll.h>
 

@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "modal_input.h"
-#include "winapi/window.h"
+#include "winapi/qt/handles.h"
 
 namespace winapi {
 namespace {

@@ -1,4 +1,4 @@
-#include "winapi/message_retrieval.h"
+#include "winapi/qt/message_retrieval.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -7,7 +7,7 @@
 #include "capture.h"
 #include "input_translation.h"
 #include "modal_input.h"
-#include "winapi/hooks.h"
+#include "winapi/qt/hook_chain.h"
 
 namespace winapi {
 namespace {

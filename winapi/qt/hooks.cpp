@@ -1,4 +1,5 @@
 #include "winapi/hooks.h"
+#include "winapi/qt/hook_chain.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "winapi/outside_destruction.h"
+#include "winapi/qt/outside_destruction.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 
 #include "input_translation.h"
 #include "pointer_confinement.h"
-#include "winapi/message_retrieval.h"
+#include "winapi/qt/message_retrieval.h"
 #include "x11_connection.h"
 
 namespace winapi {
