@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "baseline_window.h"
 #include "chart/layout.h"
+#include "chart/qt/text_measure.h"
 #include "generated_form.h"
 #include "synthetic_input.h"
 #include "ui/application.h"
@@ -54,7 +55,7 @@ void layOutChart(benchmark::State& state)
 {
     const BuiltForm form;
     for (auto _ : state)
-        benchmark::DoNotOptimize(chart::layOutChart(*form->Chart1, chartSize));
+        benchmark::DoNotOptimize(chart::layOutChart(*form->Chart1, {chartSize.width(), chartSize.height()}, chart::QtTextMeasure()));
 }
 BENCHMARK(layOutChart)->Unit(benchmark::kMicrosecond);
 

@@ -5,58 +5,17 @@
 #include <stdexcept>
 #include <string>
 
-#include <QPainter>
 #include <QWidget>
 
 #include "chart/layout.h"
 #include "chart/palette.h"
 #include "change_setting.h"
 #include "chart_accessible.h"
-#include "chart_painter.h"
+#include "chart_view.h"
 #include "ui/accessibility.h"
-#include "ui/control_widget.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
-namespace {
-
-// The chart's window. It lays the chart out once for its size and keeps the layout until the
-// chart or the size changes: a chart is repainted far more often (as controls move over it)
-// than it changes.
-class ChartView final : public ui::ControlWidget<QWidget> {
-public:
-    explicit ChartView(TChart& chart) : ui::ControlWidget<QWidget>(chart), chart_(chart) {}
-
-    void chartChanged()
-    {
-        layout_.reset();
-        update();
-    }
-
-    // The layout for the window's present size, made again only after a change.
-    const ChartLayout& layout()
-    {
-        if (!layout_ || layoutSize_ != size()) {
-            layout_ = layOutChart(chart_, size());
-            layoutSize_ = size();
-        }
-        return *layout_;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        paintChart(painter, chart_, layout());
-    }
-
-private:
-    const TChart& chart_;
-    std::optional<ChartLayout> layout_;
-    QSize layoutSize_;
-};
-
-}  // namespace
 
 TChart::TChart(ui::TComponent* AOwner)
     : ui::TWinControl(AOwner, new ChartView(*this)), title_(repaint()), legend_(repaint()), backWall_(repaint()),

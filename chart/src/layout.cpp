@@ -1,14 +1,12 @@
 #include "chart/layout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
-#include <QFontMetricsF>
-
 #include "axis_scale.h"
 #include "chart/chart.h"
-#include "ui/qt_conversions.h"
 
 namespace chart {
 namespace {
@@ -48,19 +46,17 @@ int minorTicksFitting(int count, double gap)
     return static_cast<int>(std::clamp(room, 0.0, static_cast<double>(std::min(count, maxMinorTicksPerGap))));
 }
 
-QString valueText(double value)
+// In the C locale whatever the user's: a label reads as the value a description gives.
+std::string valueText(double value)
 {
-    return QString::number(value, 'g', 12);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 12);
+    return std::string(text, written.ptr);
 }
 
-QString pointText(const ChartPoint& point)
+std::string pointText(const ChartPoint& point)
 {
-    return point.label.empty() ? valueText(point.y) : QString::fromStdString(point.label);
-}
-
-QSizeF textSize(const QFontMetricsF& metrics, const QString& text)
-{
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return point.label.empty() ? valueText(point.y) : point.label;
 }
 
 std::vector<const ChartPoint*> allPoints(const TChart& chart)
@@ -124,9 +120,9 @@ AxisScale horizontalBounds(const TChart& chart)
 }
 
 // The labels of the bottom axis: each point's label at its X, the first one at each X.
-std::vector<std::pair<double, QString>> categoryLabels(const TChart& chart, const AxisScale& scale)
+std::vector<std::pair<double, std::string>> categoryLabels(const TChart& chart, const AxisScale& scale)
 {
-    std::vector<std::pair<double, QString>> labels;
+    std::vector<std::pair<double, std::string>> labels;
     for (const ChartPoint* point : allPoints(chart)) {
         const bool inRange = point->x >= scale.minimum && point->x <= scale.maximum;
         const bool taken =
@@ -140,34 +136,35 @@ std::vector<std::pair<double, QString>> categoryLabels(const TChart& chart, cons
 
 class Layouter {
 public:
-    Layouter(const TChart& chart, QSize size)
-        : chart_(chart), size_(size), leftMetrics_(ui::qtFont(*chart.LeftAxis->LabelsFont)),
-          bottomMetrics_(ui::qtFont(*chart.BottomAxis->LabelsFont))
+    Layouter(const TChart& chart, Size size, const TextMeasure& measure)
+        : chart_(chart), size_(size), measure_(measure), leftFont_(*chart.LeftAxis->LabelsFont),
+          bottomFont_(*chart.BottomAxis->LabelsFont), leftLineHeight_(measure.lineHeight(leftFont_)),
+          bottomLineHeight_(measure.lineHeight(bottomFont_))
     {
     }
 
     ChartLayout run()
     {
-        const double plotTop = layOutTitle() + leftMetrics_.height() / 2;
-        const double plotBottom = std::floor(size_.height() - outerMargin - bottomMetrics_.height() - labelGap -
+        const double plotTop = layOutTitle() + leftLineHeight_ / 2;
+        const double plotBottom = std::floor(size_.height - outerMargin - bottomLineHeight_ - labelGap -
                                              outwardReach(*chart_.BottomAxis));
         vertical_ = verticalBounds(chart_);
         vertical_.from = plotBottom;
         vertical_.to = std::ceil(plotTop);
-        const std::vector<double> values = labelValues(vertical_, chart_.LeftAxis->Increment, leftMetrics_.height());
+        const std::vector<double> values = labelValues(vertical_, chart_.LeftAxis->Increment, leftLineHeight_);
 
         double labelWidth = 0;
         for (const double value : values)
-            labelWidth = std::max(labelWidth, leftMetrics_.horizontalAdvance(valueText(value)));
+            labelWidth = std::max(labelWidth, measure_.width(leftFont_, valueText(value)));
         const double plotLeft = std::ceil(outerMargin + labelWidth + labelGap + outwardReach(*chart_.LeftAxis));
         const double plotRight = std::floor(layOutLegend(vertical_.to, plotBottom));
-        layout_.plot = QRectF(QPointF(plotLeft, vertical_.to), QPointF(plotRight, plotBottom));
+        layout_.plot = RectF::fromCorners({plotLeft, vertical_.to}, {plotRight, plotBottom});
 
         horizontal_ = horizontalBounds(chart_);
         horizontal_.from = plotLeft;
         horizontal_.to = plotRight;
 
-        std::vector<std::pair<double, QString>> leftLabels;
+        std::vector<std::pair<double, std::string>> leftLabels;
         for (const double value : values)
             leftLabels.emplace_back(value, valueText(value));
         layOutAxis(*chart_.LeftAxis, leftLabels, layout_.leftAxis, Side::Left);
@@ -182,13 +179,12 @@ private:
     // Returns where the space under the title starts.
     double layOutTitle()
     {
-        const QFontMetricsF metrics(ui::qtFont(*chart_.Title->Font));
+        const ui::TFont& font = *chart_.Title->Font;
         double top = outerMargin;
         for (const std::string& line : chart_.Title->Text->Lines()) {
-            const QString text = QString::fromStdString(line);
-            const QSizeF extent = textSize(metrics, text);
-            const QRectF box(QPointF((size_.width() - extent.width()) / 2, top), extent);
-            layout_.titleLines.push_back({text, box});
+            const SizeF extent = textSize(font, line);
+            const RectF box = RectF::at({(size_.width - extent.width) / 2, top}, extent);
+            layout_.titleLines.push_back({line, box});
             layout_.title = layout_.title.united(box);
             top = box.bottom();
         }
@@ -198,66 +194,68 @@ private:
     // Returns where the space left of the legend ends.
     double layOutLegend(double plotTop, double plotBottom)
     {
-        const double right = size_.width() - outerMargin;
+        const double right = size_.width - outerMargin;
         if (!chart_.Legend->Visible || chart_.SeriesCount() == 0 || chart_.Series(0)->Count() == 0)
             return right;
         const TBarSeries& series = *chart_.Series(0);
-        const QFontMetricsF metrics(ui::qtFont(*chart_.Legend->Font));
+        const ui::TFont& font = *chart_.Legend->Font;
+        const double lineHeight = measure_.lineHeight(font);
         double textWidth = 0;
         for (const ChartPoint& point : series.Points())
-            textWidth = std::max(textWidth, metrics.horizontalAdvance(pointText(point)));
+            textWidth = std::max(textWidth, measure_.width(font, pointText(point)));
         const double width = 2 * legendPadding + swatchSize + swatchGap + textWidth;
-        const double height = 2 * legendPadding + series.Count() * metrics.height();
+        const double height = 2 * legendPadding + series.Count() * lineHeight;
         LegendLayout legend;
-        legend.box = QRectF(right - width, (plotTop + plotBottom - height) / 2, width, height);
-        double top = legend.box.top() + legendPadding;
+        legend.box = RectF{right - width, (plotTop + plotBottom - height) / 2, width, height};
+        double top = legend.box.top + legendPadding;
         for (int index = 0; index < series.Count(); ++index) {
             const ChartPoint& point = series.Points()[static_cast<std::size_t>(index)];
-            const double left = legend.box.left() + legendPadding;
-            const QRectF swatch(left, top + (metrics.height() - swatchSize) / 2, swatchSize, swatchSize);
-            const QString text = pointText(point);
-            legend.items.push_back({swatch, series.ValueColor(index),
-                                    {text, QRectF(QPointF(swatch.right() + swatchGap, top), textSize(metrics, text))}});
-            top += metrics.height();
+            const double left = legend.box.left + legendPadding;
+            const RectF swatch{left, top + (lineHeight - swatchSize) / 2, swatchSize, swatchSize};
+            std::string text = pointText(point);
+            const RectF box = RectF::at({swatch.right() + swatchGap, top}, {measure_.width(font, text), lineHeight});
+            legend.items.push_back({swatch, series.ValueColor(index), {std::move(text), box}});
+            top += lineHeight;
         }
         layout_.legend = std::move(legend);
-        return layout_.legend->box.left() - legendGap;
+        return layout_.legend->box.left - legendGap;
     }
 
     // The point of value on the axis line, and the direction out of the plot.
-    QPointF onAxis(Side side, double value) const
+    PointF onAxis(Side side, double value) const
     {
-        return side == Side::Left ? QPointF(layout_.plot.left(), vertical_.pixelOf(value))
-                                  : QPointF(horizontal_.pixelOf(value), layout_.plot.bottom());
+        return side == Side::Left ? PointF{layout_.plot.left, vertical_.pixelOf(value)}
+                                  : PointF{horizontal_.pixelOf(value), layout_.plot.bottom()};
     }
 
     TickMark tickAt(Side side, double value, int length) const
     {
-        const QPointF start = onAxis(side, value);
+        const PointF start = onAxis(side, value);
         const double reach = length;  // as a double, so that the shortest int negates too
-        const QPointF outward = side == Side::Left ? QPointF(-reach, 0) : QPointF(0, reach);
-        return {value, length, QLineF(start, start + outward)};
+        const PointF outward = side == Side::Left ? PointF{-reach, 0} : PointF{0, reach};
+        return {value, length, LineF{start, start + outward}};
     }
 
-    void layOutAxis(const TChartAxis& axis, const std::vector<std::pair<double, QString>>& labels, AxisLayout& out,
-                    Side side) const
+    void layOutAxis(const TChartAxis& axis, const std::vector<std::pair<double, std::string>>& labels,
+                    AxisLayout& out, Side side) const
     {
-        const QRectF& plot = layout_.plot;
-        out.line = QLineF(plot.bottomLeft(), side == Side::Left ? plot.topLeft() : plot.bottomRight());
-        const QFontMetricsF& metrics = side == Side::Left ? leftMetrics_ : bottomMetrics_;
+        const RectF& plot = layout_.plot;
+        const PointF bottomLeft{plot.left, plot.bottom()};
+        out.line = LineF{bottomLeft, side == Side::Left ? plot.topLeft() : PointF{plot.right(), plot.bottom()}};
+        const ui::TFont& font = side == Side::Left ? leftFont_ : bottomFont_;
         const double labelOffset = labelGap + outwardReach(axis);
         for (const auto& [value, text] : labels) {
-            const QPointF at = onAxis(side, value);
-            const QSizeF extent = textSize(metrics, text);
-            const QPointF topLeft = side == Side::Left
-                                        ? QPointF(at.x() - labelOffset - extent.width(), at.y() - extent.height() / 2)
-                                        : QPointF(at.x() - extent.width() / 2, at.y() + labelOffset);
-            out.labels.push_back({text, QRectF(topLeft, extent)});
+            const PointF at = onAxis(side, value);
+            const SizeF extent = textSize(font, text);
+            const PointF topLeft = side == Side::Left
+                                       ? PointF{at.x - labelOffset - extent.width, at.y - extent.height / 2}
+                                       : PointF{at.x - extent.width / 2, at.y + labelOffset};
+            out.labels.push_back({text, RectF::at(topLeft, extent)});
             if (axis.Ticks->Visible)
                 out.ticks.push_back(tickAt(side, value, axis.GetTickLength()));
             if (axis.Grid->Visible)
-                out.grid.push_back(side == Side::Left ? QLineF(plot.left(), at.y(), plot.right(), at.y())
-                                                      : QLineF(at.x(), plot.top(), at.x(), plot.bottom()));
+                out.grid.push_back(side == Side::Left ? LineF{{plot.left, at.y}, {plot.right(), at.y}}
+                                                      : LineF{{at.x, plot.top}, {at.x, plot.bottom()}});
         }
         if (!axis.MinorTicks->Visible)
             return;
@@ -292,7 +290,7 @@ private:
                 const int x1 = wholePixel(left + barWidth);
                 const int y0 = wholePixel(vertical_.pixelOf(clampY(std::max(point.y, origin))));
                 const int y1 = wholePixel(vertical_.pixelOf(clampY(std::min(point.y, origin))));
-                const QRect rect(QPoint(x0, y0), QSize(x1 - x0, y1 - y0));
+                const Rect rect{x0, y0, x1 - x0, y1 - y0};
                 layout_.bars.push_back({rect, series.ValueColor(index)});
                 if (series.Marks->Visible)
                     layout_.marks.push_back(markFor(seriesIndex, series, point, rect));
@@ -300,20 +298,28 @@ private:
         }
     }
 
-    static MarkLayout markFor(int seriesIndex, const TBarSeries& series, const ChartPoint& point, const QRect& bar)
+    MarkLayout markFor(int seriesIndex, const TBarSeries& series, const ChartPoint& point, const Rect& bar) const
     {
-        const QFontMetricsF metrics(ui::qtFont(*series.Marks->Font));
-        const QString text = valueText(point.y);
-        const QSizeF extent = textSize(metrics, text) + QSizeF(2 * markPadding, 2 * markPadding);
-        const double centre = bar.left() + bar.width() / 2.0;
-        const QRectF box(QPointF(centre - extent.width() / 2, bar.top() - markArrowLength - extent.height()), extent);
-        return {seriesIndex, {text, box}, QLineF(centre, bar.top(), centre, box.bottom())};
+        std::string text = valueText(point.y);
+        const SizeF inner = textSize(*series.Marks->Font, text);
+        const SizeF extent{inner.width + 2 * markPadding, inner.height + 2 * markPadding};
+        const double centre = bar.left + bar.width / 2.0;
+        const RectF box = RectF::at({centre - extent.width / 2, bar.top - markArrowLength - extent.height}, extent);
+        return {seriesIndex, {std::move(text), box}, LineF{{centre, static_cast<double>(bar.top)}, {centre, box.bottom()}}};
+    }
+
+    SizeF textSize(const ui::TFont& font, const std::string& text) const
+    {
+        return {measure_.width(font, text), measure_.lineHeight(font)};
     }
 
     const TChart& chart_;
-    QSize size_;
-    QFontMetricsF leftMetrics_;
-    QFontMetricsF bottomMetrics_;
+    Size size_;
+    const TextMeasure& measure_;
+    const ui::TFont& leftFont_;
+    const ui::TFont& bottomFont_;
+    double leftLineHeight_;
+    double bottomLineHeight_;
     AxisScale vertical_;
     AxisScale horizontal_;
     ChartLayout layout_;
@@ -321,9 +327,9 @@ private:
 
 }  // namespace
 
-ChartLayout layOutChart(const TChart& chart, QSize size)
+ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure)
 {
-    return Layouter(chart, size).run();
+    return Layouter(chart, size, measure).run();
 }
 
 std::pair<double, double> verticalRange(const TChart& chart)

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 
 #include "chart/layout.h"
+#include "chart/qt/text_measure.h"
 #include "real_form.h"
 #include "ui/qt_conversions.h"
 
@@ -20,7 +21,7 @@ namespace {
 struct Extreme {
     std::string what;
     std::function<void(chart::TChart&)> set;
-    QSize size{251, 145};
+    chart::Size size{251, 145};
 };
 
 void PrintTo(const Extreme& extreme, std::ostream* out)
@@ -28,9 +29,9 @@ void PrintTo(const Extreme& extreme, std::ostream* out)
     *out << extreme.what;
 }
 
-bool finite(const QLineF& line)
+bool finite(const chart::LineF& line)
 {
-    return std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) && std::isfinite(line.y2());
+    return std::isfinite(line.p1.x) && std::isfinite(line.p1.y) && std::isfinite(line.p2.x) && std::isfinite(line.p2.y);
 }
 
 class BoundedLayout : public testing::TestWithParam<Extreme> {};
@@ -40,10 +41,10 @@ TEST_P(BoundedLayout, HasNoMoreLabelsAndMinorTicksThanItsPixelsShowAndOnlyFinite
     const RealForm real;
     chart::TChart& chart = *real.form->Chart1;
     GetParam().set(chart);
-    const chart::ChartLayout layout = chart::layOutChart(chart, GetParam().size);
+    const chart::ChartLayout layout = chart::layOutChart(chart, GetParam().size, chart::QtTextMeasure());
 
     const chart::AxisLayout& left = layout.leftAxis;
-    const double pixels = std::abs(layout.plot.height());
+    const double pixels = std::abs(layout.plot.height);
     const double labelHeight = QFontMetricsF(ui::qtFont(*chart.LeftAxis->LabelsFont)).height();
     EXPECT_GE(left.labels.size(), 1u);
     EXPECT_LE(left.labels.size(), std::min(1000.0, pixels / labelHeight + 1));
@@ -58,7 +59,7 @@ TEST_P(BoundedLayout, HasNoMoreLabelsAndMinorTicksThanItsPixelsShowAndOnlyFinite
 }
 
 using chart::TChart;
-constexpr QSize tallest(251, 16777215);
+constexpr chart::Size tallest{251, 16777215};
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, BoundedLayout,

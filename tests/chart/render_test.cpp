@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "chart/layout.h"
+#include "chart/qt/text_measure.h"
 #include "real_form.h"
 #include "ui/qt_conversions.h"
 
@@ -20,18 +21,18 @@ protected:
         // Heights that leave room above every bar for the marks that must not be there.
         created.useHeights({10, 30, 0, 25});
         image = chart().Widget()->grab().toImage();
-        layout = chart::layOutChart(chart(), chart().Widget()->size());
+        layout = chart::layOutChart(chart(), {chart().Width, chart().Height}, chart::QtTextMeasure());
     }
 
     chart::TChart& chart() const { return *created.form->Chart1; }
 
     // Pixels in area that are none of background, grid and bars: the pixels of glyphs and frames.
-    int foreignPixels(const QRectF& area) const
+    int foreignPixels(const chart::RectF& area) const
     {
         const QColor background = ui::qtColor(chart().Color);
         const QColor grid = ui::qtColor(chart().LeftAxis->Grid->Color);
         int count = 0;
-        const QRect pixels = area.toAlignedRect().intersected(image.rect());
+        const QRect pixels = QRectF(area.left, area.top, area.width, area.height).toAlignedRect().intersected(image.rect());
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
@@ -51,8 +52,8 @@ TEST_F(RenderedChart, BarPixelsAreExactlyTheSeriesColour)
     ASSERT_EQ(image.size(), QSize(251, 145));
     int barPixels = 0;
     for (const chart::BarLayout& bar : layout.bars) {
-        for (int y = bar.rect.top(); y <= bar.rect.bottom(); ++y) {
-            for (int x = bar.rect.left(); x <= bar.rect.right(); ++x) {
+        for (int y = bar.rect.top; y < bar.rect.top + bar.rect.height; ++y) {
+            for (int x = bar.rect.left; x < bar.rect.left + bar.rect.width; ++x) {
                 ASSERT_EQ(image.pixelColor(x, y), seriesColor) << "at " << x << ", " << y;
                 ++barPixels;
             }
@@ -67,7 +68,7 @@ TEST_F(RenderedChart, TitleAndLabelsAreDrawnInRealGlyphsOfTheMinchoFont)
     EXPECT_GT(foreignPixels(layout.title), 40);
     for (const chart::AxisLayout* axis : {&layout.leftAxis, &layout.bottomAxis}) {
         for (const chart::TextLayout& label : axis->labels)
-            EXPECT_GT(foreignPixels(label.box), 3) << label.text.toStdString();
+            EXPECT_GT(foreignPixels(label.box), 3) << label.text;
     }
 }
 
@@ -75,17 +76,17 @@ TEST_F(RenderedChart, LegendAndMarksAreNotDrawn)
 {
     chart().Legend->Visible = true;
     created.form->Series1->Marks->Visible = true;
-    const chart::ChartLayout shown = chart::layOutChart(chart(), chart().Widget()->size());
+    const chart::ChartLayout shown = chart::layOutChart(chart(), {chart().Width, chart().Height}, chart::QtTextMeasure());
     ASSERT_TRUE(shown.legend.has_value());
     ASSERT_EQ(shown.marks.size(), 4u);
     EXPECT_EQ(foreignPixels(shown.legend->box), 0);
     for (const chart::MarkLayout& mark : shown.marks)
-        EXPECT_EQ(foreignPixels(mark.text.box), 0) << mark.text.text.toStdString();
+        EXPECT_EQ(foreignPixels(mark.text.box), 0) << mark.text.text;
 }
 
 TEST_F(RenderedChart, TheUnfilledBackWallShowsTheChartsOwnColour)
 {
-    const QPoint insidePlot(static_cast<int>(layout.plot.left()) + 3, static_cast<int>(layout.plot.top()) + 3);
+    const QPoint insidePlot(static_cast<int>(layout.plot.left) + 3, static_cast<int>(layout.plot.top) + 3);
     EXPECT_EQ(image.pixelColor(insidePlot), ui::qtColor(chart().Color));
     EXPECT_NE(image.pixelColor(insidePlot), QColor(Qt::white));
 }

@@ -12,6 +12,7 @@
 
 #include "Unit1.h"
 #include "chart/layout.h"
+#include "chart/qt/text_measure.h"
 #include "ui/application.h"
 #include "ui/form_description_error.h"
 
@@ -32,7 +33,7 @@ void layOutAndPaint(TForm1& form)
     paint(*form.Widget());
     for (int index = 0; index < form.ComponentCount(); ++index) {
         if (auto* chart = dynamic_cast<chart::TChart*>(form.Components(index))) {
-            chart::layOutChart(*chart, chart->Widget()->size());
+            chart::layOutChart(*chart, {chart->Width, chart->Height}, chart::QtTextMeasure());
             paint(*chart->Widget());
         }
     }

@@ -3,15 +3,12 @@
 // painting so that it can be checked on its own.
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include <QLineF>
-#include <QRect>
-#include <QRectF>
-#include <QSize>
-#include <QString>
-
+#include "chart/geometry.h"
+#include "chart/text_measure.h"
 #include "ui/types.h"
 
 namespace chart {
@@ -19,8 +16,8 @@ namespace chart {
 class TChart;
 
 struct TextLayout {
-    QString text;
-    QRectF box;
+    std::string text;  // UTF-8
+    RectF box;
 };
 
 // A tick mark at value, from its point on the axis line out of the plot by length pixels; a
@@ -28,44 +25,44 @@ struct TextLayout {
 struct TickMark {
     double value = 0.0;
     int length = 0;
-    QLineF line;
+    LineF line;
 };
 
 struct AxisLayout {
-    QLineF line;
+    LineF line;
     std::vector<TickMark> ticks;       // one per label, where the axis' ticks are shown
     std::vector<TickMark> minorTicks;  // between neighbouring ticks, where shown
-    std::vector<QLineF> grid;          // across the plot at each label, where shown
+    std::vector<LineF> grid;          // across the plot at each label, where shown
     std::vector<TextLayout> labels;    // in the order of their values
 };
 
 // A bar covers the pixels of rect, which is empty for a height of 0.
 struct BarLayout {
-    QRect rect;
+    Rect rect;
     ui::TColor color = ui::clNone;
 };
 
 struct MarkLayout {
     int series = 0;  // the index of the series in the chart
     TextLayout text;
-    QLineF arrow;  // from the bar's top to the box
+    LineF arrow;  // from the bar's top to the box
 };
 
 struct LegendItem {
-    QRectF swatch;
+    RectF swatch;
     ui::TColor color = ui::clNone;
     TextLayout text;
 };
 
 struct LegendLayout {
-    QRectF box;
+    RectF box;
     std::vector<LegendItem> items;
 };
 
 struct ChartLayout {
-    QRectF title;  // empty without title lines
+    RectF title;  // empty without title lines
     std::vector<TextLayout> titleLines;
-    QRectF plot;
+    RectF plot;
     AxisLayout leftAxis;
     AxisLayout bottomAxis;
     std::vector<BarLayout> bars;    // series by series, point by point
@@ -73,9 +70,10 @@ struct ChartLayout {
     std::optional<LegendLayout> legend;
 };
 
-// Lays the chart's title, axes, bars, marks and legend out in a chart of the given size. The
-// vertical scale comes from the left axis' fixed bounds, or from the data where it is automatic.
-ChartLayout layOutChart(const TChart& chart, QSize size);
+// Lays the chart's title, axes, bars, marks and legend out in a chart of the given size, its
+// texts as big as measure says. The vertical scale comes from the left axis' fixed bounds, or
+// from the data where it is automatic.
+ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure);
 
 // The values the vertical axis runs between, as (minimum, maximum): the left axis' fixed bounds,
 // or where it is automatic those of the data, 0 included.

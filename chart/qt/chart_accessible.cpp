@@ -5,6 +5,7 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
 #include "chart_point_accessible.h"
+#include "qt_geometry.h"
 
 namespace chart {
 
@@ -133,7 +134,7 @@ QRect ChartAccessible::pointRect(int index) const
     const ChartLayout* layout = isValid() ? chart_->keptLayout() : nullptr;
     if (layout == nullptr || index < 0 || index >= static_cast<int>(layout->bars.size()))
         return {};
-    QRect bar = layout->bars[static_cast<std::size_t>(index)].rect;
+    QRect bar = toQt(layout->bars[static_cast<std::size_t>(index)].rect);
     // A bar of 0 covers no pixels; its point still has a place, the row it would start from.
     // (Assistive technology also takes an object without extents for one it cannot locate.)
     if (bar.height() == 0)

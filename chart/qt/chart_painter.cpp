@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include <QPainter>
 
 #include "chart/chart.h"
 #include "chart/layout.h"
+#include "qt_geometry.h"
 #include "ui/qt_conversions.h"
 
 namespace chart {
@@ -16,13 +18,17 @@ namespace {
 constexpr ui::TColor markBackground = 0xE1FFFF;
 constexpr int calloutHeadSize = 3;
 
-void drawLines(QPainter& painter, const TChartPen& pen, std::span<const QLineF> lines,
+void drawLines(QPainter& painter, const TChartPen& pen, std::span<const LineF> lines,
                Qt::PenStyle style = Qt::SolidLine)
 {
     if (lines.empty())
         return;
+    std::vector<QLineF> shown;
+    shown.reserve(lines.size());
+    for (const LineF& line : lines)
+        shown.push_back(toQt(line));
     painter.setPen(QPen(ui::qtColor(pen.Color), 0, style));
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    painter.drawLines(shown.data(), static_cast<int>(shown.size()));
 }
 
 void drawTicks(QPainter& painter, const TChartPen& pen, const std::vector<TickMark>& ticks)
@@ -32,7 +38,7 @@ void drawTicks(QPainter& painter, const TChartPen& pen, const std::vector<TickMa
     painter.setPen(QPen(ui::qtColor(pen.Color), 0));
     for (const TickMark& tick : ticks) {
         if (tick.length != 0)
-            painter.drawLine(tick.line);
+            painter.drawLine(toQt(tick.line));
     }
 }
 
@@ -44,7 +50,7 @@ void setTextStyle(QPainter& painter, const ui::TFont& font)
 
 void drawText(QPainter& painter, const TextLayout& text)
 {
-    painter.drawText(text.box, Qt::AlignCenter, text.text);
+    painter.drawText(toQt(text.box), Qt::AlignCenter, QString::fromStdString(text.text));
 }
 
 void drawTexts(QPainter& painter, const ui::TFont& font, std::span<const TextLayout> texts)
@@ -69,9 +75,9 @@ void drawLegend(QPainter& painter, const TChartLegend& legend, const LegendLayou
 {
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
-    painter.drawRect(layout.box);
+    painter.drawRect(toQt(layout.box));
     for (const LegendItem& item : layout.items)
-        painter.fillRect(item.swatch, ui::qtColor(item.color));
+        painter.fillRect(toQt(item.swatch), ui::qtColor(item.color));
     setTextStyle(painter, *legend.Font);
     for (const LegendItem& item : layout.items)
         drawText(painter, item.text);
@@ -82,13 +88,13 @@ void drawMark(QPainter& painter, const TSeriesMarks& marks, const MarkLayout& ma
     if (marks.Arrow->Visible)
         drawLines(painter, *marks.Arrow, std::span(&mark.arrow, 1));
     if (marks.Callout->Arrow->Visible) {
-        const QPointF head = mark.arrow.p1();
-        painter.fillRect(QRectF(head.x() - 1, head.y() - calloutHeadSize, calloutHeadSize, calloutHeadSize),
+        const PointF head = mark.arrow.p1;
+        painter.fillRect(QRectF(head.x - 1, head.y - calloutHeadSize, calloutHeadSize, calloutHeadSize),
                          ui::qtColor(marks.Callout->Brush->Color));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(ui::qtColor(markBackground));
-    painter.drawRect(mark.text.box);
+    painter.drawRect(toQt(mark.text.box));
     drawTexts(painter, *marks.Font, std::span(&mark.text, 1));
 }
 
@@ -98,15 +104,15 @@ void paintChart(QPainter& painter, const TChart& chart, const ChartLayout& layou
 {
     painter.fillRect(painter.window(), ui::qtColor(chart.GetColor()));
     if (chart.BackWall->Brush->Style == bsSolid)
-        painter.fillRect(layout.plot, ui::qtColor(chart.BackWall->Brush->Color));
+        painter.fillRect(toQt(layout.plot), ui::qtColor(chart.BackWall->Brush->Color));
     // Dotted grid lines stay in the background of what they help to read.
     drawLines(painter, *chart.LeftAxis->Grid, layout.leftAxis.grid, Qt::DotLine);
     drawLines(painter, *chart.BottomAxis->Grid, layout.bottomAxis.grid, Qt::DotLine);
 
     painter.save();
-    painter.setClipRect(layout.plot);
+    painter.setClipRect(toQt(layout.plot));
     for (const BarLayout& bar : layout.bars)
-        painter.fillRect(bar.rect, ui::qtColor(bar.color));
+        painter.fillRect(toQt(bar.rect), ui::qtColor(bar.color));
     painter.restore();
 
     drawAxis(painter, *chart.LeftAxis, layout.leftAxis);
