@@ -12,6 +12,7 @@
 #include "generated_form.h"
 #include "synthetic_input.h"
 #include "ui/application.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void paintChart(benchmark::State& state)
     const BuiltForm form;
     QImage image(chartSize, QImage::Format_RGB32);
     for (auto _ : state)
-        form->Chart1->Widget()->render(&image);
+        ui::widgetOf(*form->Chart1)->render(&image);
 }
 BENCHMARK(paintChart)->Unit(benchmark::kMicrosecond);
 
@@ -101,12 +102,12 @@ BENCHMARK(buildGeneratedForm)->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMic
 class ShownGeneratedForm {
 public:
     ShownGeneratedForm(int controls, Arrangement arrangement)
-        : form_(*program_.operator->(), generatedFormDescription(controls, arrangement)), input(*form_.Widget())
+        : form_(*program_.operator->(), generatedFormDescription(controls, arrangement)), input(*ui::widgetOf(form_))
     {
         form_.Show();
         QCoreApplication::processEvents();
-        dragged = form_.Controls(form_.ControlCount() - 1)->Widget();
-        grip = dragged->mapTo(form_.Widget(), dragged->rect().center());
+        dragged = ui::widgetOf(*form_.Controls(form_.ControlCount() - 1));
+        grip = dragged->mapTo(ui::widgetOf(form_), dragged->rect().center());
     }
 
     // Back and forth along the band.

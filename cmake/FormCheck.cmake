@@ -4,7 +4,7 @@ function(add_form_checker name)
   cmake_parse_arguments(ARG "" "UNIT;CLASS;HEADER" "" ${ARGN})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/formcheck/form_check.cpp)
   target_compile_definitions(${name} PRIVATE FORM_CLASS=${ARG_CLASS} "FORM_HEADER=\"${ARG_HEADER}\"")
-  target_link_libraries(${name} PRIVATE ${ARG_UNIT})
+  target_link_libraries(${name} PRIVATE ${ARG_UNIT} ui_qt)
 endfunction()
 
 # check_form_at_build(<target> CHECKER <checker> DESCRIPTION <file>): <target> is built only

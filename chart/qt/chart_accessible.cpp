@@ -5,13 +5,15 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
 #include "chart_point_accessible.h"
+#include "chart_view.h"
 #include "qt_geometry.h"
 
 namespace chart {
 
-ChartAccessible::ChartAccessible(TChart& chart, QWidget& view)
+ChartAccessible::ChartAccessible(TChart& chart, ChartView& view)
     : QAccessibleWidget(&view, QAccessible::Chart), chart_(&chart)
 {
+    view.accessible_ = this;
     shownTitle_ = title();
     const std::vector<Point> now = currentPoints();
     shownDescription_ = description(now);
@@ -21,8 +23,9 @@ ChartAccessible::ChartAccessible(TChart& chart, QWidget& view)
 
 ChartAccessible::~ChartAccessible()
 {
-    if (chart_ != nullptr)
-        chart_->accessible_ = nullptr;
+    // Qt deletes the interface of a widget that goes; one deleted before its widget is forgotten.
+    if (auto* view = static_cast<ChartView*>(widget()))
+        view->accessible_ = nullptr;
     for (ChartPointAccessible* point : points_)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(point));
 }
@@ -131,7 +134,7 @@ QAccessibleInterface* ChartAccessible::childAt(int x, int y) const
 // Where the point's bar is drawn, from the layout the chart's window keeps for its painting.
 QRect ChartAccessible::pointRect(int index) const
 {
-    const ChartLayout* layout = isValid() ? chart_->keptLayout() : nullptr;
+    const ChartLayout* layout = isValid() ? &static_cast<ChartView*>(widget())->layout() : nullptr;
     if (layout == nullptr || index < 0 || index >= static_cast<int>(layout->bars.size()))
         return {};
     QRect bar = toQt(layout->bars[static_cast<std::size_t>(index)].rect);

@@ -12,10 +12,11 @@ namespace chart {
 
 class TChart;
 class ChartPointAccessible;
+class ChartView;
 
 class ChartAccessible final : public QAccessibleWidget {
 public:
-    ChartAccessible(TChart& chart, QWidget& view);
+    ChartAccessible(TChart& chart, ChartView& view);
     ~ChartAccessible() override;
 
     // The chart changed: assistive technology is told what changed since it last looked (the

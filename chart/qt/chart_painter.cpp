@@ -9,7 +9,7 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
 #include "qt_geometry.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
 
 namespace chart {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
 
 namespace chart {
 

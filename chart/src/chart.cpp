@@ -5,33 +5,23 @@
 #include <stdexcept>
 #include <string>
 
-#include <QWidget>
-
-#include "chart/layout.h"
 #include "chart/palette.h"
 #include "change_setting.h"
-#include "chart_accessible.h"
-#include "chart_view.h"
-#include "ui/accessibility.h"
+#include "chart_window.h"
 #include "ui/property_kinds.h"
 
 namespace chart {
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, new ChartView(*this)), title_(repaint()), legend_(repaint()), backWall_(repaint()),
+    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_(repaint()), legend_(repaint()), backWall_(repaint()),
       leftAxis_(repaint()), bottomAxis_(repaint()), rightAxis_(repaint()), topAxis_(repaint()), depthAxis_(repaint())
 {
-    ui::describeAccessibleAs(*Widget(), [this](QWidget& view) {
-        accessible_ = new ChartAccessible(*this, view);
-        return accessible_;
-    });
     title_.Text->Add("TChart");
 }
 
 TChart::~TChart()
 {
-    if (accessible_ != nullptr)
-        accessible_->chartGone();
+    windowAs<ChartWindow>().chartGone();
     for (TBarSeries* series : series_)
         series->chart_ = nullptr;
 }
@@ -49,19 +39,9 @@ int TChart::SeriesIndex(const TBarSeries& series) const
     return found == series_.end() ? -1 : static_cast<int>(found - series_.begin());
 }
 
-const ChartLayout* TChart::keptLayout() const
-{
-    auto* view = static_cast<ChartView*>(Widget());
-    return view != nullptr ? &view->layout() : nullptr;
-}
-
 void TChart::Invalidate()
 {
-    // The window may already have gone with its parent's.
-    if (QWidget* widget = Widget())
-        static_cast<ChartView*>(widget)->chartChanged();
-    if (accessible_ != nullptr)
-        accessible_->update();
+    windowAs<ChartWindow>().chartChanged();
 }
 
 bool TChart::AdoptChild(ui::TComponent& child)
@@ -78,7 +58,7 @@ ChangeNotice TChart::repaint()
     return [this] { Invalidate(); };
 }
 
-void TChart::ShowColor(const QColor&)
+void TChart::ShowColor(ui::TColor)
 {
     Invalidate();
 }

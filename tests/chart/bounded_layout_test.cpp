@@ -14,7 +14,7 @@
 #include "chart/layout.h"
 #include "chart/qt/text_measure.h"
 #include "real_form.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
 
 namespace {
 

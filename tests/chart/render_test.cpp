@@ -8,7 +8,8 @@
 #include "chart/layout.h"
 #include "chart/qt/text_measure.h"
 #include "real_form.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     {
         // Heights that leave room above every bar for the marks that must not be there.
         created.useHeights({10, 30, 0, 25});
-        image = chart().Widget()->grab().toImage();
+        image = ui::widgetOf(chart())->grab().toImage();
         layout = chart::layOutChart(chart(), {chart().Width, chart().Height}, chart::QtTextMeasure());
     }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "real_form.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class RepaintAfter : public testing::TestWithParam<Change> {};
 
 QImage painted(const RealForm& created)
 {
-    return created.form->Chart1->Widget()->grab().toImage();
+    return ui::widgetOf(*created.form->Chart1)->grab().toImage();
 }
 
 TEST_P(RepaintAfter, AChangeShowsAsOnAChartThatHadItFromTheStart)

@@ -9,7 +9,8 @@
 #include <QListWidget>
 
 #include "form_fixture.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(AccessibleWindow, HasItsRoleNameAndChildren)
     useKnownBars(*fixture.form);
     const WindowCase& param = GetParam();
     QWidget* widget = param.component == std::string("Form1") ? fixture.window()
-                                                                : fixture.control(param.component)->Widget();
+                                                                : ui::widgetOf(*fixture.control(param.component));
     const QAccessibleInterface* iface = accessibleOf(widget);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), param.role);
@@ -95,7 +96,7 @@ TEST_P(AccessibleName, FollowsTheChange)
 {
     FormFixture fixture;
     ui::TControl* changed = GetParam().change(*fixture.form);
-    EXPECT_EQ(accessibleOf(changed->Widget())->text(QAccessible::Name), GetParam().heard);
+    EXPECT_EQ(accessibleOf(ui::widgetOf(*changed))->text(QAccessible::Name), GetParam().heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AccessibleName, testing::Values(
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleName, testing::Values(
 TEST(AccessibleCheckList, ItemsAreCheckableAndSayWhetherTheyAreChecked)
 {
     FormFixture fixture;
-    auto* list = static_cast<QListWidget*>(fixture.form->CheckListBox1->Widget());
+    auto* list = static_cast<QListWidget*>(ui::widgetOf(*fixture.form->CheckListBox1));
     list->item(1)->setCheckState(Qt::Checked);
     const QAccessibleInterface* iface = accessibleOf(list);
     std::vector<bool> checkable, checked;
@@ -155,7 +156,7 @@ TEST_P(AccessibleChart, FollowsTheChange)
 {
     FormFixture fixture;
     useKnownBars(*fixture.form);
-    QAccessibleInterface* chart = accessibleOf(fixture.form->Chart1->Widget());
+    QAccessibleInterface* chart = accessibleOf(ui::widgetOf(*fixture.form->Chart1));
     const ChartCase& param = GetParam();
     param.change(*fixture.form);
     EXPECT_EQ(chart->text(QAccessible::Name), param.title);
@@ -203,7 +204,7 @@ TEST(AccessibleChartValues, RunBetweenTheBoundsOfTheDrawnScale)
 {
     FormFixture fixture;
     useKnownBars(*fixture.form);
-    const QAccessibleInterface* iface = accessibleOf(fixture.form->Chart1->Widget());
+    const QAccessibleInterface* iface = accessibleOf(ui::widgetOf(*fixture.form->Chart1));
     const auto bounds = [&] {
         QAccessibleValueInterface* value = iface->child(0)->valueInterface();
         return std::pair(value->minimumValue().toDouble(), value->maximumValue().toDouble());
@@ -219,15 +220,15 @@ TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
     FormFixture fixture;
     useKnownBars(*fixture.form);
     chart::TChart& chart = *fixture.form->Chart1;
-    const QAccessibleInterface* iface = accessibleOf(chart.Widget());
+    const QAccessibleInterface* iface = accessibleOf(ui::widgetOf(chart));
     const QColor bar = ui::qtColor(fixture.form->Series1->SeriesColor);
     for (const int shift : {0, 20}) {
         chart.Left = 33 + shift;
-        EXPECT_EQ(iface->rect(), QRect(chart.Widget()->mapToGlobal(QPoint(0, 0)), chart.Widget()->size()));
-        const QImage drawn = chart.Widget()->grab().toImage();
+        EXPECT_EQ(iface->rect(), QRect(ui::widgetOf(chart)->mapToGlobal(QPoint(0, 0)), ui::widgetOf(chart)->size()));
+        const QImage drawn = ui::widgetOf(chart)->grab().toImage();
         for (int index = 0; index < iface->childCount(); ++index) {
             const QRect place = iface->child(index)->rect();
-            const QPoint middle = chart.Widget()->mapFromGlobal(place.center());
+            const QPoint middle = ui::widgetOf(chart)->mapFromGlobal(place.center());
             EXPECT_TRUE(iface->rect().contains(place)) << "point " << index << " after a shift of " << shift;
             EXPECT_EQ(drawn.pixelColor(middle), bar) << "point " << index << " after a shift of " << shift;
             EXPECT_EQ(iface->childAt(place.center().x(), place.center().y()), iface->child(index));
@@ -242,7 +243,7 @@ TEST(AccessibleChartExtents, APointOfZeroStandsOnTheBase)
     fixture.form->Series1->Clear();
     fixture.form->Series1->Add(0, "Z");
     fixture.form->Series1->Add(10, "T");
-    const QAccessibleInterface* iface = accessibleOf(fixture.form->Chart1->Widget());
+    const QAccessibleInterface* iface = accessibleOf(ui::widgetOf(*fixture.form->Chart1));
     const QRect zero = iface->child(0)->rect();
     const QRect ten = iface->child(1)->rect();
     EXPECT_EQ(zero.height(), 1);

@@ -7,6 +7,7 @@
 #include "form_fixture.h"
 #include "winapi/hooks.h"
 #include "winapi/qt/hook_chain.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_P(DragEachControl, MovesThatControlOnlyWithTheSizeAllPointerUntilTheLeftRel
     FormFixture fixture;
     ui::TControl* control = fixture.control(press.control);
     ASSERT_NE(control, nullptr);
-    auto* button = qobject_cast<QAbstractButton*>(control->Widget());
+    auto* button = qobject_cast<QAbstractButton*>(ui::widgetOf(*control));
     int clicks = 0;
     if (button != nullptr)
         QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
@@ -63,7 +64,7 @@ TEST_P(DragEachControl, MovesThatControlOnlyWithTheSizeAllPointerUntilTheLeftRel
             expected[i] += delta;
     }
     EXPECT_EQ(fixture.places(), expected);
-    const auto* list = static_cast<QListWidget*>(fixture.form->CheckListBox1->Widget());
+    const auto* list = static_cast<QListWidget*>(ui::widgetOf(*fixture.form->CheckListBox1));
     for (int row = 0; row < list->count(); ++row)
         EXPECT_EQ(list->item(row)->checkState(), Qt::Unchecked);
 }
@@ -142,12 +143,12 @@ TEST(Drag, MovedControlKeepsItsPlaceWhenTheWindowIsResized)
     FormFixture fixture;
     const QPoint grip = fixture.middleOf(*fixture.form->Panel1);
     fixture.drag(grip, grip + QPoint(40, 30));
-    const QPoint moved = fixture.form->Panel1->Widget()->pos();
+    const QPoint moved = ui::widgetOf(*fixture.form->Panel1)->pos();
     fixture.window()->resize(200, 150);
     QCoreApplication::processEvents();
     fixture.window()->resize(600, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(fixture.form->Panel1->Widget()->pos(), moved);
+    EXPECT_EQ(ui::widgetOf(*fixture.form->Panel1)->pos(), moved);
     EXPECT_EQ(moved, QPoint(33, 34) + QPoint(40, 30));
 }
 
@@ -171,7 +172,7 @@ TEST(Drag, ClosingTheFormRemovesTheHookBeforeAnyControlIsDestroyed)
     int destroyedWhileHooked = 0;
     int destroyed = 0;
     for (const auto& [name, control] : fixture->controls()) {
-        QObject::connect(control->Widget(), &QObject::destroyed, [&] {
+        QObject::connect(ui::widgetOf(*control), &QObject::destroyed, [&] {
             ++destroyed;
             // Removing it again fails once FormDestroy has removed it.
             if (winapi::UnhookWindowsHookEx(hook) == winapi::TRUE)

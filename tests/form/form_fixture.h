@@ -12,10 +12,11 @@
 
 #include "real_form.h"
 #include "synthetic_input.h"
+#include "ui/qt/window.h"
 
 class FormFixture : public RealForm {
 public:
-    FormFixture() : input(*form->Widget())
+    FormFixture() : input(*ui::widgetOf(*form))
     {
         form->Show();
         QCoreApplication::processEvents();
@@ -42,14 +43,14 @@ public:
     {
         std::vector<QPoint> result;
         for (const auto& [name, control] : controls())
-            result.push_back(control->Widget()->pos());
+            result.push_back(ui::widgetOf(*control)->pos());
         return result;
     }
 
     // The middle of a control, in the form's coordinates.
     QPoint middleOf(const ui::TControl& control) const
     {
-        const QWidget* widget = control.Widget();
+        const QWidget* widget = ui::widgetOf(control);
         return widget->mapTo(window(), widget->rect().center());
     }
 
@@ -62,18 +63,18 @@ public:
         QCoreApplication::processEvents();
     }
 
-    QWidget* window() const { return form->Widget(); }
+    QWidget* window() const { return ui::widgetOf(*form); }
 
     SyntheticInput input;
 };
 
 inline bool showsDefaultPointer(const ui::TControl& control)
 {
-    return !control.Widget()->testAttribute(Qt::WA_SetCursor);
+    return !ui::widgetOf(control)->testAttribute(Qt::WA_SetCursor);
 }
 
 inline bool showsSizeAllPointer(const ui::TControl& control)
 {
-    return control.Widget()->testAttribute(Qt::WA_SetCursor) &&
-           control.Widget()->cursor().shape() == Qt::SizeAllCursor;
+    return ui::widgetOf(control)->testAttribute(Qt::WA_SetCursor) &&
+           ui::widgetOf(control)->cursor().shape() == Qt::SizeAllCursor;
 }

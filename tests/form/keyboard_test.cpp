@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -28,18 +29,18 @@ TEST_F(KeyboardFocus, TabWalksTheTabStopsInTabOrder)
 {
     TForm1& form = *fixture.form;
     const std::vector<ui::TControl*> stops{form.Button1, form.BitBtn1, form.CheckListBox1, form.Button1};
-    ASSERT_EQ(focused(), stops.front()->Widget());
+    ASSERT_EQ(focused(), ui::widgetOf(*stops.front()));
     for (std::size_t index = 1; index < stops.size(); ++index) {
         QTest::keyClick(fixture.window(), Qt::Key_Tab);
-        EXPECT_EQ(focused(), stops[index]->Widget()) << "after Tab number " << index;
+        EXPECT_EQ(focused(), ui::widgetOf(*stops[index])) << "after Tab number " << index;
     }
     QTest::keyClick(fixture.window(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), form.CheckListBox1->Widget());
+    EXPECT_EQ(focused(), ui::widgetOf(*form.CheckListBox1));
 }
 
 TEST_F(KeyboardFocus, SpaceTogglesTheFocusedCheckListItem)
 {
-    auto* list = static_cast<QListWidget*>(fixture.form->CheckListBox1->Widget());
+    auto* list = static_cast<QListWidget*>(ui::widgetOf(*fixture.form->CheckListBox1));
     QTest::keyClick(fixture.window(), Qt::Key_Tab);
     QTest::keyClick(fixture.window(), Qt::Key_Tab);
     ASSERT_EQ(focused(), list);
@@ -61,7 +62,7 @@ TEST_F(KeyboardFocus, TheFocusShows)
 {
     TForm1& form = *fixture.form;
     for (ui::TControl* control : std::vector<ui::TControl*>{form.BitBtn1, form.CheckListBox1}) {
-        QWidget* widget = control->Widget();
+        QWidget* widget = ui::widgetOf(*control);
         const QImage before = widget->grab().toImage();
         // Six controls: a tab stop that has gone would otherwise keep this loop going.
         for (int press = 0; press < 6 && focused() != widget; ++press)

@@ -5,7 +5,8 @@
 #include <QStyle>
 
 #include "form_fixture.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ TEST(Layout, ControlsStandAtTheirDesignedPlacesInTabOrder)
                                       {34, 99, 158, 75}, {34, 178, 73, 41}, {33, 223, 251, 145}};
     const auto controls = fixture.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_EQ(controls[i].second->Widget()->geometry(), designed[i]) << controls[i].first;
+        EXPECT_EQ(ui::widgetOf(*controls[i].second)->geometry(), designed[i]) << controls[i].first;
         EXPECT_EQ(controls[i].second->TabOrder, static_cast<int>(i)) << controls[i].first;
-        EXPECT_EQ(controls[i].second->Widget()->parentWidget(), fixture.window()) << controls[i].first;
+        EXPECT_EQ(ui::widgetOf(*controls[i].second)->parentWidget(), fixture.window()) << controls[i].first;
     }
 }
 
@@ -42,14 +43,14 @@ TEST(Layout, ControlsLookAsDesigned)
 {
     FormFixture fixture;
     TForm1& form = *fixture.form;
-    const QImage panel = form.Panel1->Widget()->grab().toImage();
+    const QImage panel = ui::widgetOf(*form.Panel1)->grab().toImage();
     EXPECT_EQ(panel.pixelColor(10, panel.height() / 2), QColor(128, 128, 128));
     EXPECT_EQ(form.Panel1->Caption, std::string("Panel1"));
     EXPECT_EQ(form.Button1->Caption, std::string("Button1"));
     EXPECT_EQ(form.BitBtn1->Caption, std::string("BitBtn1"));
-    const QImage scrollBox = form.ScrollBox1->Widget()->grab().toImage();
+    const QImage scrollBox = ui::widgetOf(*form.ScrollBox1)->grab().toImage();
     EXPECT_EQ(scrollBox.pixelColor(scrollBox.rect().center()), QColor(255, 255, 255));
-    const auto* list = static_cast<QListWidget*>(form.CheckListBox1->Widget());
+    const auto* list = static_cast<QListWidget*>(ui::widgetOf(*form.CheckListBox1));
     ASSERT_EQ(list->count(), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(list->item(row)->text(), QStringList({"AAA", "BBB", "CCC"})[row]);

@@ -15,6 +15,7 @@
 #include "chart/qt/text_measure.h"
 #include "ui/application.h"
 #include "ui/form_description_error.h"
+#include "ui/qt/window.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ void paint(QWidget& widget)
 
 void layOutAndPaint(TForm1& form)
 {
-    paint(*form.Widget());
+    paint(*ui::widgetOf(form));
     for (int index = 0; index < form.ComponentCount(); ++index) {
         if (auto* chart = dynamic_cast<chart::TChart*>(form.Components(index))) {
             chart::layOutChart(*chart, {chart->Width, chart->Height}, chart::QtTextMeasure());
-            paint(*chart->Widget());
+            paint(*ui::widgetOf(*chart));
         }
     }
 }

@@ -5,7 +5,8 @@
 
 #include "ui/form.h"
 #include "ui/panel.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -41,7 +42,7 @@ TEST_P(FontColour, TextFollowsTheParentsFontOnlyWhileTakingIt)
         panel->ParentFont = true;
         break;
     }
-    const auto shown = [&](QPalette::ColorRole role) { return panel->Widget()->palette().color(role); };
+    const auto shown = [&](QPalette::ColorRole role) { return ui::widgetOf(*panel)->palette().color(role); };
 
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         EXPECT_EQ(shown(role), qtColor(row.shownBefore)) << "role " << role;

@@ -8,8 +8,8 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "ui/font_stand_ins.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/font_stand_ins.h"
+#include "ui/qt/conversions.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <QListWidget>
 
 #include "test_form.h"
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -58,7 +59,7 @@ TEST(FormReader, BuildsTheComponentsWithEverySetting)
 
     ASSERT_NE(form->Panel1, nullptr);
     EXPECT_EQ(form->Panel1->GetParent(), form);
-    EXPECT_EQ(form->Panel1->Widget()->geometry(), QRect(-5, 7, 50, 20));
+    EXPECT_EQ(ui::widgetOf(*form->Panel1)->geometry(), QRect(-5, 7, 50, 20));
     EXPECT_EQ(form->Panel1->Caption, std::string("ABCあ"));
     EXPECT_EQ(form->Panel1->Color, clGray);
     EXPECT_EQ(form->Panel1->Font->Height, -12);  // taken over from the form
@@ -68,7 +69,7 @@ TEST(FormReader, BuildsTheComponentsWithEverySetting)
 
     ASSERT_NE(form->List1, nullptr);
     EXPECT_EQ(form->List1->Items->Lines(), (std::vector<std::string>{"AAA", "B'B"}));
-    const auto* list = static_cast<QListWidget*>(form->List1->Widget());
+    const auto* list = static_cast<QListWidget*>(ui::widgetOf(*form->List1));
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(form->ComponentCount(), 2);

@@ -5,6 +5,7 @@
 
 #include "test_form.h"
 #include "ui/button.h"
+#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -65,7 +66,7 @@ TEST(Ownership, FormRunsOnDestroyWhileEveryComponentStillLives)
     bool panelWindowAtDestroy = false;
     form->onDestroy = [&] {
         componentsAtDestroy = form->ComponentCount();
-        panelWindowAtDestroy = form->Panel1->Widget() != nullptr;
+        panelWindowAtDestroy = ui::widgetOf(*form->Panel1) != nullptr;
     };
     ASSERT_EQ(form->Panel1->ControlCount(), 1);  // the button sits on the panel but the form owns it
     TComponent::Free(form);

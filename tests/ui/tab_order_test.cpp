@@ -8,6 +8,7 @@
 
 #include "ui/form.h"
 #include "ui/panel.h"
+#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -41,7 +42,7 @@ TEST_P(TabOrder, NumbersListAndFocusChainFollowOneOrder)
     std::vector<TPanel*> panels;
     for (const int tabOrder : row.designed) {
         auto* panel = new TPanel(&form);
-        panel->Widget()->setFocusPolicy(Qt::StrongFocus);
+        ui::widgetOf(*panel)->setFocusPolicy(Qt::StrongFocus);
         panel->Parent = &form;
         if (tabOrder >= 0)
             panel->TabOrder = tabOrder;
@@ -61,14 +62,14 @@ TEST_P(TabOrder, NumbersListAndFocusChainFollowOneOrder)
     EXPECT_EQ(listed, row.expected);
 
     std::vector<int> chained;
-    QWidget* widget = form.Controls(0)->Widget();
+    QWidget* widget = ui::widgetOf(*form.Controls(0));
     for (std::size_t step = 0; step < row.expected.size(); ++step) {
-        const auto found = std::find_if(panels.begin(), panels.end(), [&](TPanel* p) { return p->Widget() == widget; });
+        const auto found = std::find_if(panels.begin(), panels.end(), [&](TPanel* p) { return ui::widgetOf(*p) == widget; });
         chained.push_back(static_cast<int>(found - panels.begin()));
         do
             widget = widget->nextInFocusChain();
         while (std::none_of(panels.begin(), panels.end(),
-                            [&](TPanel* p) { return p->Widget() == widget && p->Parent == &form; }));
+                            [&](TPanel* p) { return ui::widgetOf(*p) == widget && p->Parent == &form; }));
     }
     EXPECT_EQ(chained, row.expected);
     freeRemoved(panels);

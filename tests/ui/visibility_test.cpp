@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 #include "ui/panel.h"
+#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -36,7 +37,7 @@ TEST_P(Visibility, AControlShowsWithItsForm)
         other.Show();
     }
 
-    EXPECT_TRUE(panel->Widget()->isVisible());
+    EXPECT_TRUE(ui::widgetOf(*panel)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Visibility,

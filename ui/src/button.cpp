@@ -1,13 +1,11 @@
 #include "ui/button.h"
 
-#include <QPushButton>
-
-#include "ui/control_widget.h"
+#include "platform.h"
 #include "ui/property_kinds.h"
 
 namespace ui {
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPushButton>(*this))
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, makeButtonWindow(*this))
 {
     SetTabStop(true);
 }
@@ -15,12 +13,9 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QPu
 void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
-    widgetAs<QPushButton>()->setText(QString::fromStdString(value));
+    window().showCaption(value);
     ShowAccessibleName();
 }
-
-// A button's face belongs to the style.
-void TButton::ShowColor(const QColor&) {}
 
 const ClassInfo& TButton::classInfo()
 {

@@ -1,41 +1,13 @@
 #include "ui/check_list_box.h"
 
-#include <algorithm>
-
-#include <QListWidget>
-
-#include "crisp_frame_style.h"
-#include "ui/control_widget.h"
+#include "platform.h"
 #include "ui/property_kinds.h"
 
 namespace ui {
 
-// The style's check boxes are taller than a short item; this one keeps them inside their row.
-class CheckBoxFitStyle final : public CrispFrameStyle {
-public:
-    void setItemHeight(int height) { indicatorSize_ = std::max(minimumIndicator, height - 2); }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
-            return std::min(indicatorSize_, CrispFrameStyle::pixelMetric(metric, option, widget));
-        return CrispFrameStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    static constexpr int minimumIndicator = 6;
-    int indicatorSize_ = minimumIndicator;
-};
-
-TCheckListBox::TCheckListBox(TComponent* AOwner)
-    : TWinControl(AOwner, new ControlWidget<QListWidget>(*this))
+TCheckListBox::TCheckListBox(TComponent* AOwner) : TWinControl(AOwner, makeCheckListWindow(*this))
 {
-    auto* list = widgetAs<QListWidget>();
     SetTabStop(true);
-    // The list owns its style: the list outlives this control's members, so a member would go too soon.
-    style_ = new CheckBoxFitStyle;
-    style_->setParent(list);
-    list->setStyle(style_);
     items_.OnChange = [this] { showItems(); };
     SetItemHeight(itemHeight_);
 }
@@ -43,28 +15,12 @@ TCheckListBox::TCheckListBox(TComponent* AOwner)
 void TCheckListBox::SetItemHeight(int value)
 {
     itemHeight_ = value;
-    style_->setItemHeight(value);
     showItems();
 }
 
 void TCheckListBox::showItems()
 {
-    auto* list = widgetAs<QListWidget>();
-    list->clear();
-    for (const std::string& line : items_.Lines()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line), list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        item->setSizeHint(QSize(0, itemHeight_));
-    }
-}
-
-void TCheckListBox::ShowColor(const QColor& color)
-{
-    auto* list = widgetAs<QListWidget>();
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, color);
-    list->setPalette(palette);
+    windowAs<CheckListWindow>().showItems(items_.Lines(), itemHeight_);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

@@ -1,55 +1,18 @@
 #include "ui/control.h"
 
 #include <algorithm>
-
-#include <QMouseEvent>
-#include <QWidget>
+#include <stdexcept>
+#include <string>
 
 #include "exception_report.h"
 #include "geometry_limits.h"
 #include "ui/property_kinds.h"
-#include "ui/qt_conversions.h"
 #include "winapi/window.h"
-#include "winapi/qt/handles.h"
 
 namespace ui {
-namespace {
 
-std::optional<TMouseButton> mouseButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return mbLeft;
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return std::nullopt;
-    }
-}
-
-TShiftState shiftStateOf(const QMouseEvent& event)
-{
-    TShiftState shift;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const Qt::MouseButtons buttons = event.buttons();
-    if (modifiers & Qt::ShiftModifier)
-        shift << ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift << ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift << ssCtrl;
-    if (buttons & Qt::LeftButton)
-        shift << ssLeft;
-    if (buttons & Qt::RightButton)
-        shift << ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift << ssMiddle;
-    if (event.type() == QEvent::MouseButtonDblClick)
-        shift << ssDouble;
-    return shift;
-}
-
-}  // namespace
-
-TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget)
+TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlWindow> window)
+    : TComponent(AOwner), window_(std::move(window))
 {
     font_.OnChange = [this] { fontChanged(); };
     SetTabStop(tabStop_);
@@ -61,7 +24,7 @@ TControl::~TControl()
     DestroyComponents();
     if (parent_ != nullptr)
         parent_->removeControl(*this);
-    delete widget_.data();
+    window_.reset();
 }
 
 void TControl::SetName(const std::string& name)
@@ -72,7 +35,7 @@ void TControl::SetName(const std::string& name)
 
 winapi::HWND TControl::Handle() const
 {
-    return winapi::handleOf(widget_);
+    return window_->handle();
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -82,8 +45,7 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ != nullptr)
         parent_->removeControl(*this);
     parent_ = parent;
-    if (widget_)
-        widget_->setParent(parent != nullptr ? parent->Widget() : nullptr);
+    window_->setParent(parent != nullptr ? parent->window_.get() : nullptr);
     if (parent_ == nullptr)
         return;
     parent_->insertControl(*this);
@@ -91,60 +53,64 @@ void TControl::SetParent(TWinControl* parent)
         takeParentFont();
     if (parentColor_)
         parentColorChanged();
-    // Under a parent not shown yet Qt shows the widget with it, by then sized by its description;
-    // showing it now would size it to its contents first.
-    if (widget_->isHidden())
-        widget_->show();
+    window_->show();
 }
 
 int TControl::GetLeft() const
 {
-    return widget_->x();
+    return window_->bounds().left;
 }
 
 void TControl::SetLeft(int value)
 {
-    widget_->move(checkedPosition("left edge", value), widget_->y());
+    WindowBounds bounds = window_->bounds();
+    bounds.left = checkedPosition("left edge", value);
+    window_->setBounds(bounds);
 }
 
 int TControl::GetTop() const
 {
-    return widget_->y();
+    return window_->bounds().top;
 }
 
 void TControl::SetTop(int value)
 {
-    widget_->move(widget_->x(), checkedPosition("top edge", value));
+    WindowBounds bounds = window_->bounds();
+    bounds.top = checkedPosition("top edge", value);
+    window_->setBounds(bounds);
 }
 
 int TControl::GetWidth() const
 {
-    return widget_->width();
+    return window_->bounds().width;
 }
 
 void TControl::SetWidth(int value)
 {
-    widget_->resize(checkedSize("width", value), widget_->height());
+    WindowBounds bounds = window_->bounds();
+    bounds.width = checkedSize("width", value);
+    window_->setBounds(bounds);
 }
 
 int TControl::GetHeight() const
 {
-    return widget_->height();
+    return window_->bounds().height;
 }
 
 void TControl::SetHeight(int value)
 {
-    widget_->resize(widget_->width(), checkedSize("height", value));
+    WindowBounds bounds = window_->bounds();
+    bounds.height = checkedSize("height", value);
+    window_->setBounds(bounds);
 }
 
 void TControl::SetCursor(TCursor value)
 {
-    const std::optional<Qt::CursorShape> shape = qtCursorShape(value);
+    const NameTable<TCursor>& known = cursorNames();
+    if (std::none_of(known.begin(), known.end(), [value](const auto& entry) { return entry.second == value; }))
+        throw std::invalid_argument("no pointer shape has the number " + std::to_string(value));
     cursor_ = value;
-    if (shape)
-        widget_->setCursor(*shape);
-    else
-        widget_->unsetCursor();
+    window_->setCursor(value);
 }
 
 void TControl::SetColor(TColor value)
@@ -178,7 +144,18 @@ void TControl::SetTabOrder(int value)
 void TControl::SetTabStop(bool value)
 {
     tabStop_ = value;
-    widget_->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    window_->setTabStop(value);
+}
+
+std::string TControl::AccessibleName() const
+{
+    std::string caption = CaptionText();
+    return caption.empty() ? GetName() : caption;
+}
+
+void TControl::ShowAccessibleName()
+{
+    window_->setAccessibleName(AccessibleName());
 }
 
 winapi::LRESULT TControl::Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam)
@@ -194,13 +171,9 @@ winapi::LRESULT TControl::WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winap
     return winapi::DefWindowProcW(Handle(), Msg, WParam, LParam);
 }
 
-void TControl::WidgetPressed(const QMouseEvent& event)
+void TControl::WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    const std::optional<TMouseButton> button = mouseButtonOf(event.button());
-    if (!button)
-        return;
-    const QPoint position = widget_->mapFromGlobal(event.globalPosition()).toPoint();
-    MouseDown(*button, shiftStateOf(event), position.x(), position.y());
+    MouseDown(Button, Shift, X, Y);
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -209,12 +182,9 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
 }
 
-void TControl::ShowColor(const QColor& color)
+void TControl::ShowColor(TColor color)
 {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, color);
-    widget_->setPalette(palette);
-    widget_->setAutoFillBackground(true);
+    window_->showColor(color);
 }
 
 const std::vector<TControl*>& TControl::childControls() const
@@ -226,7 +196,7 @@ const std::vector<TControl*>& TControl::childControls() const
 
 void TControl::applyColor()
 {
-    ShowColor(qtColor(color_));
+    ShowColor(color_);
     for (TControl* child : childControls()) {
         if (child->parentColor_)
             child->parentColorChanged();
@@ -262,21 +232,7 @@ void TControl::fontChanged()
 
 void TControl::showFont()
 {
-    // A font of the control's own is set on its widget; a parent's font reaches it through Qt.
-    widget_->setFont(parentFont_ ? QFont() : qtFont(font_));
-    QPalette palette = widget_->palette();
-    const QColor text = qtColor(font_.GetColor());
-    bool shown = true;
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        shown = shown && palette.color(role) == text;
-        palette.setColor(role, text);
-    }
-    // A control taking its parent's font that already shows its text colour (Qt passes the
-    // parent's palette down) needs no palette of its own: setting one would only send a change
-    // through it and its children. One with a font of its own always sets it, to keep its colour
-    // when the parent's changes.
-    if (!parentFont_ || !shown)
-        widget_->setPalette(palette);
+    window_->showFont(parentFont_ ? nullptr : &font_, font_.GetColor());
     for (TControl* child : childControls()) {
         if (child->parentFont_)
             child->takeParentFont();
@@ -361,7 +317,7 @@ void TWinControl::linkTabOrder(std::size_t place)
 {
     const std::size_t end = place == 0 ? controls_.size() : place + 1;
     for (std::size_t index = std::max<std::size_t>(place, 1); index < end; ++index)
-        QWidget::setTabOrder(controls_[index - 1]->Widget(), controls_[index]->Widget());
+        controls_[index]->window_->followInTabOrder(*controls_[index - 1]->window_);
 }
 
 const ClassInfo& TWinControl::classInfo()

@@ -1,20 +1,13 @@
 #include "ui/form.h"
 
 #include <algorithm>
-
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include <optional>
 
 #include "exception_report.h"
-#include "ui/accessibility.h"
 #include "geometry_limits.h"
+#include "platform.h"
 #include "ui/application.h"
 #include "ui/property_kinds.h"
-#include "ui/qt_conversions.h"
-#include "winapi/qt/outside_destruction.h"
-#include "winapi/qt/window_frame.h"
 
 namespace ui {
 namespace {
@@ -27,20 +20,6 @@ const NameTable<bool>& onlyFalse()
     return names;
 }
 
-Qt::WindowFlags windowFlagsFor(TBorderIcons icons)
-{
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (icons.contains(biSystemMenu))
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (icons.contains(biMinimize))
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (icons.contains(biMaximize))
-        flags |= Qt::WindowMaximizeButtonHint;
-    if (icons.contains(biHelp))
-        flags |= Qt::WindowContextHelpButtonHint;
-    return flags;
-}
-
 void callHandler(const TNotifyEvent& handler, TObject* sender)
 {
     if (handler)
@@ -48,21 +27,6 @@ void callHandler(const TNotifyEvent& handler, TObject* sender)
 }
 
 }  // namespace
-
-class FormWindow final : public QWidget {
-public:
-    explicit FormWindow(TForm& form) : form_(form) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        form_.closed();
-    }
-
-private:
-    TForm& form_;
-};
 
 const ClassInfo& TControlScrollBar::classInfo()
 {
@@ -73,67 +37,63 @@ const ClassInfo& TControlScrollBar::classInfo()
 }
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, new FormWindow(*this))
+    : TWinControl(AOwner, makeFormWindow())
 {
     SetParentFont(false);
-    window().setWindowFlags(windowFlagsFor(borderIcons_));
-    describeAccessibleAs(window(), QAccessible::Window);
+    formWindow().setBorderIcons(borderIcons_);
+    formWindow().onClosed([this] { closed(); });
 }
 
 TForm::~TForm() = default;
 
-QWidget& TForm::window() const
-{
-    return *Widget();
-}
-
 void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
-    window().setWindowTitle(QString::fromStdString(value));
+    formWindow().showCaption(value);
     ShowAccessibleName();
 }
 
 int TForm::GetClientWidth() const
 {
-    return window().width();
+    return formWindow().bounds().width;
 }
 
 void TForm::SetClientWidth(int value)
 {
-    window().resize(checkedSize("client width", value), window().height());
+    WindowBounds bounds = formWindow().bounds();
+    bounds.width = checkedSize("client width", value);
+    formWindow().setBounds(bounds);
 }
 
 int TForm::GetClientHeight() const
 {
-    return window().height();
+    return formWindow().bounds().height;
 }
 
 void TForm::SetClientHeight(int value)
 {
-    window().resize(window().width(), checkedSize("client height", value));
+    WindowBounds bounds = formWindow().bounds();
+    bounds.height = checkedSize("client height", value);
+    formWindow().setBounds(bounds);
 }
 
 void TForm::SetBorderIcons(TBorderIcons value)
 {
     borderIcons_ = value;
-    window().setWindowFlags(windowFlagsFor(value));
+    formWindow().setBorderIcons(value);
 }
 
 void TForm::Show()
 {
-    if (!shown_) {
+    if (!shown_)
         placeOnFirstShow();
-        // A window another program destroys is as good as closed.
-        winapi::watchOutsideDestruction(window(), [this] { closed(); });
-    }
     shown_ = true;
-    window().show();
+    formWindow().show();
 }
 
 void TForm::Close()
 {
-    window().close();
+    formWindow().close();
 }
 
 void TForm::AfterConstruction()
@@ -165,17 +125,19 @@ void TForm::placeOnFirstShow()
         return;
     const TForm* mainForm = Application->MainForm();
     const bool onMainForm = position_ == poMainFormCenter && mainForm != nullptr && mainForm != this;
-    QScreen* screen = window().screen() != nullptr ? window().screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    const std::optional<ScreenAreas> screen = formWindow().screenAreas();
+    if (!screen)
         return;
-    const QRect area = onMainForm ? mainForm->window().frameGeometry() : screen->geometry();
-    const QRect desktop = screen->availableGeometry();
-    const QMargins margins = winapi::expectedFrameMargins(window());
-    const QSize frame = window().size().grownBy(margins);
-    const int left = std::max(desktop.left(), area.left() + (area.width() - frame.width()) / 2);
-    const int top = std::max(desktop.top(), area.top() + (area.height() - frame.height()) / 2);
-    // Placed by its client area: the toolkit does not know the frame before the first show.
-    window().setGeometry(QRect(QPoint(left + margins.left(), top + margins.top()), window().size()));
+    const WindowBounds area = onMainForm ? mainForm->formWindow().frameBounds() : screen->screen;
+    const WindowBounds& desktop = screen->available;
+    const FrameMargins margins = formWindow().expectedFrame();
+    const WindowBounds client = formWindow().bounds();
+    const int frameWidth = margins.left + client.width + margins.right;
+    const int frameHeight = margins.top + client.height + margins.bottom;
+    const int left = std::max(desktop.left, area.left + (area.width - frameWidth) / 2);
+    const int top = std::max(desktop.top, area.top + (area.height - frameHeight) / 2);
+    // Placed by its client area: the window system may not know the frame before the first show.
+    formWindow().setBounds({left + margins.left, top + margins.top, client.width, client.height});
 }
 
 void TForm::closed()

@@ -1,70 +1,24 @@
 #include "ui/panel.h"
 
-#include <QFrame>
-#include <QPainter>
-
-#include "ui/accessibility.h"
-#include "ui/control_widget.h"
+#include "platform.h"
 #include "ui/property_kinds.h"
-#include "ui/qt_conversions.h"
 
 namespace ui {
-namespace {
 
-class PanelFrame final : public ControlWidget<QFrame> {
-public:
-    explicit PanelFrame(TControl& control) : ControlWidget<QFrame>(control)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        setLineWidth(1);
-    }
-
-    void setCaption(const QString& caption)
-    {
-        caption_ = caption;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QFrame::paintEvent(event);
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
-    }
-
-private:
-    QString caption_;
-};
-
-}  // namespace
-
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame(*this))
-{
-    describeAccessibleAs(*Widget(), QAccessible::Pane);
-}
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, makePanelWindow(*this)) {}
 
 void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
-    widgetAs<PanelFrame>()->setCaption(QString::fromStdString(value));
+    window().showCaption(value);
     ShowAccessibleName();
 }
 
 void TPanel::SetParentBackground(bool value)
 {
     parentBackground_ = value;
-    ShowColor(qtColor(GetColor()));
-}
-
-void TPanel::ShowColor(const QColor& color)
-{
-    auto* frame = widgetAs<PanelFrame>();
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, color);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(!parentBackground_);
+    windowAs<PanelWindow>().showParentBackground(value);
+    ShowColor(GetColor());
 }
 
 const ClassInfo& TPanel::classInfo()

@@ -1,28 +1,11 @@
 #include "ui/scroll_box.h"
 
-#include <QScrollArea>
-
-#include "ui/accessibility.h"
-#include "ui/control_widget.h"
+#include "platform.h"
 #include "ui/class_info.h"
 
 namespace ui {
 
-TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget<QScrollArea>(*this))
-{
-    widgetAs<QScrollArea>()->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // Qt's accessibility bridge has no scroll-pane role; a pane is the nearest it offers.
-    describeAccessibleAs(*Widget(), QAccessible::Pane);
-}
-
-void TScrollBox::ShowColor(const QColor& color)
-{
-    QWidget* viewport = widgetAs<QScrollArea>()->viewport();
-    QPalette palette = viewport->palette();
-    palette.setColor(QPalette::Window, color);
-    viewport->setPalette(palette);
-    viewport->setAutoFillBackground(true);
-}
+TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, makeScrollBoxWindow(*this)) {}
 
 const ClassInfo& TScrollBox::classInfo()
 {

@@ -11,9 +11,6 @@
 
 namespace chart {
 
-class ChartAccessible;
-struct ChartLayout;
-
 // A chart control: a title above a plot of bar series on a left and a bottom axis, drawn flat.
 // The right, top and depth axes only hold their settings, as no series is drawn on them.
 // Presses on it reach its OnMouseDown like any control's.
@@ -53,14 +50,11 @@ public:
     bool AdoptChild(ui::TComponent& child) override;
 
 protected:
-    void ShowColor(const QColor& color) override;
+    void ShowColor(ui::TColor color) override;
 
 private:
     friend class TBarSeries;
-    friend class ChartAccessible;  // tells the chart when it goes before the chart does
     ChangeNotice repaint();
-    // What the chart's window draws; none once the window has gone.
-    const ChartLayout* keptLayout() const;
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
 
@@ -73,7 +67,6 @@ private:
     TChartAxis topAxis_;
     TChartAxis depthAxis_;
     std::vector<TBarSeries*> series_;
-    ChartAccessible* accessible_ = nullptr;  // made when Qt first asks for the chart's interface
     int colorPaletteIndex_ = 0;
     bool view3D_ = true;
 };

@@ -2,17 +2,15 @@
 
 #include <exception>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ui/component.h"
 #include "ui/form.h"
 
-class QApplication;
-
 namespace ui {
 
-// The running program: owns the Qt application and the forms, and runs the message loop.
+class ApplicationPlatform;
+
+// The running program: owns the toolkit and the forms, and runs the message loop.
 class TApplication : public TComponent {
 public:
     TApplication();
@@ -21,8 +19,8 @@ public:
     // Starts the toolkit and the window system's message retrieval.
     void Initialize();
 
-    // On Linux every top-level window has its own taskbar entry, so the main form's window is
-    // the program's entry whatever this says.
+    // Where every top-level window has its own taskbar entry (as on Linux), the main form's
+    // window is the program's entry whatever this says.
     bool GetMainFormOnTaskBar() const { return mainFormOnTaskBar_; }
     void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
     Property<TApplication, bool, &TApplication::GetMainFormOnTaskBar, &TApplication::SetMainFormOnTaskBar>
@@ -53,12 +51,7 @@ public:
     void ShowException(const std::exception& error);
 
 private:
-    void loadIcon();
-
-    std::unique_ptr<QApplication> qt_;
-    std::string programPath_;
-    std::vector<char*> arguments_;
-    int argumentCount_ = 1;
+    std::unique_ptr<ApplicationPlatform> platform_;
     TForm* mainForm_ = nullptr;
     bool mainFormOnTaskBar_ = false;
     bool terminated_ = false;

@@ -16,7 +16,6 @@ public:
     Property<TButton, std::string, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
 
 protected:
-    void ShowColor(const QColor& color) override;
     std::string CaptionText() const override { return caption_; }
 
 private:
@@ -29,7 +28,8 @@ public:
     explicit TBitBtn(TComponent* AOwner);
     static const ClassInfo& classInfo();
 
-    // Qt paints every widget through a back buffer, so these only record what the form asked for.
+    // Every platform part draws controls without flicker on its own, so these only record what
+    // the form asked for.
     bool GetDoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
     bool GetParentDoubleBuffered() const { return parentDoubleBuffered_; }

@@ -5,8 +5,6 @@
 
 namespace ui {
 
-class CheckBoxFitStyle;
-
 // A list of items, each with a check box.
 class TCheckListBox : public TWinControl {
 public:
@@ -20,14 +18,10 @@ public:
     // The items' texts; each new item starts unchecked.
     TStrings* const Items{&items_};
 
-protected:
-    void ShowColor(const QColor& color) override;
-
 private:
     void showItems();
 
     TStrings items_;
-    CheckBoxFitStyle* style_;
     int itemHeight_ = 16;
 };
 

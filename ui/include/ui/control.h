@@ -1,30 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include <QPointer>
-#include <QWidget>
-
 #include "ui/component.h"
+#include "ui/control_window.h"
 #include "ui/events.h"
 #include "ui/font.h"
 #include "ui/types.h"
 #include "winapi/types.h"
 
-class QColor;
-class QMouseEvent;
-
 namespace ui {
 
 class TWinControl;
 
-// A control: a component with a window of its own (a Qt widget) inside a parent control.
+// A control: a component with a window of its own, made by the platform, inside a parent control.
 class TControl : public TComponent {
 public:
     ~TControl() override;
     static const ClassInfo& classInfo();
 
-    QWidget* Widget() const { return widget_; }
     winapi::HWND Handle() const;
 
     TWinControl* GetParent() const { return parent_; }
@@ -77,26 +72,27 @@ public:
     // Sends a message to the control's own message handling and returns its result.
     winapi::LRESULT Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
 
-    // Called by the control's widget after the widget's own press handling.
-    void WidgetPressed(const QMouseEvent& event);
+    // Called by the control's window after the window's own press handling; X and Y are in the
+    // control's client coordinates.
+    void WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
-    // widget becomes the control's window; the control owns it.
-    TControl(TComponent* AOwner, QWidget* widget);
+    // window becomes the control's window; the control owns it.
+    TControl(TComponent* AOwner, std::unique_ptr<ControlWindow> window);
 
-    // The control's window as the widget class it was made with; null once Qt has deleted it
-    // along with its parent's.
+    ControlWindow& window() const { return *window_; }
+    // The control's window as the kind it was made as.
     template <class W>
-    W* widgetAs() const
+    W& windowAs() const
     {
-        return static_cast<W*>(widget_.data());
+        return static_cast<W&>(*window_);
     }
 
     // The control's message handling: system commands other than the keyboard menu go on to the
     // default window procedure.
     virtual winapi::LRESULT WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
-    // Shows the control's colour; the default paints the widget's background with it.
-    virtual void ShowColor(const QColor& color);
+    // Shows the control's colour; the default has the window show it.
+    virtual void ShowColor(TColor color);
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     // The caption the control shows, empty if it shows none; a control with one calls
     // ShowAccessibleName whenever it changes.
@@ -115,7 +111,7 @@ private:
     void applyColor();
 
     TFont font_;
-    QPointer<QWidget> widget_;
+    std::unique_ptr<ControlWindow> window_;
     TWinControl* parent_ = nullptr;
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;

@@ -8,8 +8,6 @@
 
 namespace ui {
 
-class FormWindow;
-
 // A form's scroll bar. Forms here never scroll, so a scroll bar can only be hidden.
 class TControlScrollBar : public TPersistent {
 public:
@@ -71,12 +69,11 @@ protected:
     void ReadDescription(std::string_view description, const FormBindings& bindings);
 
 private:
-    friend class FormWindow;
     void placeOnFirstShow();
     void closed();
 
     // The form's top-level window; it lives as long as the form.
-    QWidget& window() const;
+    FormWindow& formWindow() const { return windowAs<FormWindow>(); }
 
     TControlScrollBar horzScrollBar_;
     TControlScrollBar vertScrollBar_;

@@ -22,7 +22,6 @@ public:
     Property<TPanel, bool, &TPanel::GetParentBackground, &TPanel::SetParentBackground> ParentBackground{this};
 
 protected:
-    void ShowColor(const QColor& color) override;
     std::string CaptionText() const override { return caption_; }
 
 private:

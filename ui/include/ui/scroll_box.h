@@ -9,9 +9,6 @@ class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* AOwner);
     static const ClassInfo& classInfo();
-
-protected:
-    void ShowColor(const QColor& color) override;
 };
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/font_stand_ins.h"
+#include "ui/qt/font_stand_ins.h"
 
 #include <cstdio>
 #include <vector>

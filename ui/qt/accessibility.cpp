@@ -1,4 +1,4 @@
-#include "ui/accessibility.h"
+#include "ui/qt/accessibility.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -6,8 +6,6 @@
 
 #include <QAccessibleWidget>
 #include <QWidget>
-
-#include "ui/control.h"
 
 namespace ui {
 namespace {
@@ -80,18 +78,6 @@ void describeAccessibleAs(QWidget& widget, AccessibleMaker maker)
 void describeAccessibleAs(QWidget& widget, QAccessible::Role role)
 {
     describeAccessibleAs(widget, [role](QWidget& described) { return new ShownChildrenAccessible(described, role); });
-}
-
-std::string TControl::AccessibleName() const
-{
-    std::string caption = CaptionText();
-    return caption.empty() ? GetName() : caption;
-}
-
-void TControl::ShowAccessibleName()
-{
-    if (widget_)
-        widget_->setAccessibleName(QString::fromStdString(AccessibleName()));
 }
 
 }  // namespace ui

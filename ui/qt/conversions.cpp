@@ -1,4 +1,4 @@
-#include "ui/qt_conversions.h"
+#include "ui/qt/conversions.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "ui/font_stand_ins.h"
+#include "ui/qt/font_stand_ins.h"
 
 namespace ui {
 namespace {

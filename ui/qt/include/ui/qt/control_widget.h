@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// Tells control of a press on its widget, in the control's terms.
+void forwardPress(TControl& control, const QWidget& widget, const QMouseEvent& event);
+
 // A Qt widget that is a control's window: the widget's own press handling runs first (a button
 // goes down, a list selects the item under the mouse), then the control's.
 template <class Base>
@@ -24,7 +27,7 @@ protected:
         Base::mousePressEvent(event);
         // The control's handler may run a modal loop in which anything can happen to this widget.
         if (alive)
-            control_.WidgetPressed(*event);
+            forwardPress(control_, *this, *event);
         event->accept();
     }
 

@@ -1,0 +1,115 @@
+#include <functional>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform.h"
+#include "ui/qt/accessibility.h"
+#include "ui/qt/window.h"
+#include "winapi/qt/outside_destruction.h"
+#include "winapi/qt/window_frame.h"
+
+namespace ui {
+namespace {
+
+Qt::WindowFlags windowFlagsFor(TBorderIcons icons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.contains(biSystemMenu))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.contains(biMinimize))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.contains(biMaximize))
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (icons.contains(biHelp))
+        flags |= Qt::WindowContextHelpButtonHint;
+    return flags;
+}
+
+WindowBounds boundsOf(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+class TopLevelWidget final : public QWidget {
+public:
+    std::function<void()> closed;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        if (closed)
+            closed();
+    }
+};
+
+class QtFormWindow final : public QtWindow<FormWindow> {
+public:
+    QtFormWindow() : QtWindow(new TopLevelWidget) { describeAccessibleAs(window(), QAccessible::Window); }
+
+    void setBorderIcons(TBorderIcons icons) override { window().setWindowFlags(windowFlagsFor(icons)); }
+
+    void showCaption(const std::string& caption) override
+    {
+        window().setWindowTitle(QString::fromStdString(caption));
+    }
+
+    // A top-level widget's position is its frame's: the client area is placed through its geometry.
+    void setBounds(const WindowBounds& bounds) override
+    {
+        if (bounds.left == this->bounds().left && bounds.top == this->bounds().top)
+            window().resize(bounds.width, bounds.height);
+        else
+            window().setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    }
+
+    void show() override
+    {
+        if (!shown_) {
+            // A window another program destroys is as good as closed.
+            winapi::watchOutsideDestruction(window(), [this] {
+                if (window().closed)
+                    window().closed();
+            });
+        }
+        shown_ = true;
+        window().show();
+    }
+
+    void close() override { window().close(); }
+
+    std::optional<ScreenAreas> screenAreas() const override
+    {
+        QScreen* screen = window().screen() != nullptr ? window().screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return std::nullopt;
+        return ScreenAreas{boundsOf(screen->geometry()), boundsOf(screen->availableGeometry())};
+    }
+
+    WindowBounds frameBounds() const override { return boundsOf(window().frameGeometry()); }
+
+    FrameMargins expectedFrame() override
+    {
+        const QMargins margins = winapi::expectedFrameMargins(window());
+        return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+    }
+
+    void onClosed(std::function<void()> closed) override { window().closed = std::move(closed); }
+
+private:
+    // The form's widget lives as long as the form: nothing else deletes a top-level widget.
+    TopLevelWidget& window() const { return *widgetAs<TopLevelWidget>(); }
+
+    bool shown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FormWindow> makeFormWindow()
+{
+    return std::make_unique<QtFormWindow>();
+}
+
+}  // namespace ui

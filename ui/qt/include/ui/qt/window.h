@@ -1,0 +1,121 @@
+#pragma once
+// A control's window as a Qt widget.
+
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/control.h"
+#include "ui/control_window.h"
+#include "winapi/qt/handles.h"
+
+namespace ui {
+
+// The widget of a control's window, or null once it has gone.
+inline QWidget* widgetOf(const ControlWindow& window)
+{
+    return winapi::widgetOf(window.handle());
+}
+
+inline QWidget* widgetOf(const TControl& control)
+{
+    return winapi::widgetOf(control.Handle());
+}
+
+// What every kind of window does with its widget.
+void placeWidget(QWidget& widget, const WindowBounds& bounds);
+void showWidgetCursor(QWidget& widget, TCursor cursor);
+void paintWidgetBackground(QWidget& widget, TColor color);
+void showWidgetFont(QWidget& widget, const TFont* own, TColor textColor);
+
+// A window of the kind Interface over a widget it owns. Qt deletes a widget along with its
+// parent's; from then on the window does nothing.
+template <class Interface>
+class QtWindow : public Interface {
+public:
+    explicit QtWindow(QWidget* widget) : widget_(widget) {}
+    ~QtWindow() override { delete widget_.data(); }
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+
+    winapi::HWND handle() const override { return winapi::handleOf(widget_); }
+
+    void setParent(ControlWindow* parent) override
+    {
+        if (widget_)
+            widget_->setParent(parent != nullptr ? widgetOf(*parent) : nullptr);
+    }
+
+    void show() override
+    {
+        if (widget_ && widget_->isHidden())
+            widget_->show();
+    }
+
+    WindowBounds bounds() const override
+    {
+        if (!widget_)
+            return {};
+        const QRect geometry = widget_->geometry();
+        return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+    }
+
+    void setBounds(const WindowBounds& bounds) override
+    {
+        if (widget_)
+            placeWidget(*widget_, bounds);
+    }
+
+    void setCursor(TCursor cursor) override
+    {
+        if (widget_)
+            showWidgetCursor(*widget_, cursor);
+    }
+
+    void setTabStop(bool stop) override
+    {
+        if (widget_)
+            widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::NoFocus);
+    }
+
+    void followInTabOrder(ControlWindow& previous) override
+    {
+        if (QWidget* before = widgetOf(previous); before != nullptr && widget_)
+            QWidget::setTabOrder(before, widget_);
+    }
+
+    void showColor(TColor color) override
+    {
+        if (widget_)
+            paintWidgetBackground(*widget_, color);
+    }
+
+    void showFont(const TFont* own, TColor textColor) override
+    {
+        if (widget_)
+            showWidgetFont(*widget_, own, textColor);
+    }
+
+    // Most windows show no text of their own.
+    void showCaption(const std::string&) override {}
+
+    void setAccessibleName(const std::string& name) override
+    {
+        if (widget_)
+            widget_->setAccessibleName(QString::fromStdString(name));
+    }
+
+protected:
+    // The widget as the class it was made with; null once it has gone.
+    template <class W>
+    W* widgetAs() const
+    {
+        return static_cast<W*>(widget_.data());
+    }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+}  // namespace ui

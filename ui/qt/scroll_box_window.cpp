@@ -1,0 +1,42 @@
+#include <QScrollArea>
+
+#include "platform.h"
+#include "ui/qt/accessibility.h"
+#include "ui/qt/control_widget.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/window.h"
+
+namespace ui {
+namespace {
+
+class ScrollBoxWindow final : public QtWindow<ControlWindow> {
+public:
+    explicit ScrollBoxWindow(TControl& scrollBox) : QtWindow(new ControlWidget<QScrollArea>(scrollBox))
+    {
+        auto* area = widgetAs<QScrollArea>();
+        area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        // Qt's accessibility bridge has no scroll-pane role; a pane is the nearest it offers.
+        describeAccessibleAs(*area, QAccessible::Pane);
+    }
+
+    void showColor(TColor color) override
+    {
+        auto* area = widgetAs<QScrollArea>();
+        if (area == nullptr)
+            return;
+        QWidget* viewport = area->viewport();
+        QPalette palette = viewport->palette();
+        palette.setColor(QPalette::Window, qtColor(color));
+        viewport->setPalette(palette);
+        viewport->setAutoFillBackground(true);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox)
+{
+    return std::make_unique<ScrollBoxWindow>(scrollBox);
+}
+
+}  // namespace ui
