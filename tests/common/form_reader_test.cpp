@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QListWidget>
-
+#include "fake_platform.h"
 #include "test_form.h"
-#include "ui/qt/conversions.h"
-#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -59,7 +55,8 @@ TEST(FormReader, BuildsTheComponentsWithEverySetting)
 
     ASSERT_NE(form->Panel1, nullptr);
     EXPECT_EQ(form->Panel1->GetParent(), form);
-    EXPECT_EQ(ui::widgetOf(*form->Panel1)->geometry(), QRect(-5, 7, 50, 20));
+    EXPECT_EQ(fakeWindowOf(*form->Panel1).place, (WindowBounds{-5, 7, 50, 20}));
+    EXPECT_EQ(fakeWindowOf(*form->Panel1).parent, &fakeWindowOf(*form));
     EXPECT_EQ(form->Panel1->Caption, std::string("ABCあ"));
     EXPECT_EQ(form->Panel1->Color, clGray);
     EXPECT_EQ(form->Panel1->Font->Height, -12);  // taken over from the form
@@ -69,9 +66,7 @@ TEST(FormReader, BuildsTheComponentsWithEverySetting)
 
     ASSERT_NE(form->List1, nullptr);
     EXPECT_EQ(form->List1->Items->Lines(), (std::vector<std::string>{"AAA", "B'B"}));
-    const auto* list = static_cast<QListWidget*>(ui::widgetOf(*form->List1));
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(fakeWindowOf(*form->List1).items, (std::vector<std::string>{"AAA", "B'B"}));
     EXPECT_EQ(form->ComponentCount(), 2);
 }
 
@@ -117,7 +112,7 @@ TEST_P(FormReaderErrors, NameTheLineTheColumnAndWhatWasExpectedAndBuildNothing)
 {
     const BadDescription& bad = GetParam();
     TComponent owner(nullptr);
-    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    const int windowsBefore = liveFakeWindows();
     try {
         new TTestForm(&owner, bad.text);
         FAIL() << "read without an error";
@@ -128,7 +123,7 @@ TEST_P(FormReaderErrors, NameTheLineTheColumnAndWhatWasExpectedAndBuildNothing)
         EXPECT_EQ(std::string(error.what()).rfind("line " + std::to_string(bad.line) + ", column ", 0), 0u);
     }
     EXPECT_EQ(owner.ComponentCount(), 0);
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_EQ(liveFakeWindows(), windowsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,11 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"number beyond 64 bits", panelWith("Left = 99999999999999999999"), 3, 12, "too large"},
         BadDescription{"fraction beyond a double", panelWith("Left = 1.5e400"), 3, 12, "1.5e400 is out of the range"},
         BadDescription{"fraction too close to 0", panelWith("Left = 1.5e-400"), 3, 12, "1.5e-400 is out of the range"},
+        // The bounds are the platform's, here the fake's.
         BadDescription{"edge beyond a window's reach", panelWith("Top = 2147483647"), 3, 11,
-                       "the top edge 2147483647 is outside -16777215 to 16777215"},
-        BadDescription{"negative width", panelWith("Width = -1"), 3, 13, "the width -1 is outside 0 to 16777215"},
-        BadDescription{"client size beyond a window's", formWith("  ClientHeight = 16777216\n"), 2, 18,
-                       "the client height 16777216 is outside 0 to 16777215"},
+                       "the top edge 2147483647 is outside -100000 to 100000"},
+        BadDescription{"negative width", panelWith("Width = -1"), 3, 13, "the width -1 is outside 0 to 100000"},
+        BadDescription{"client size beyond a window's", formWith("  ClientHeight = 100001\n"), 2, 18,
+                       "the client height 100001 is outside 0 to 100000"},
         BadDescription{"bad number", panelWith("Left = 12ab"), 3, 12, "bad number '12ab'"},
         BadDescription{"bad hexadecimal", panelWith("Left = $"), 3, 12, "bad number '$'"},
         BadDescription{"bad exponent", panelWith("Left = 1e"), 3, 12, "expected digits of the exponent"},

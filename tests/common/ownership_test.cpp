@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "fake_platform.h"
 #include "test_form.h"
 #include "ui/button.h"
-#include "ui/qt/window.h"
 
 using namespace ui;
 
@@ -63,15 +63,17 @@ TEST(Ownership, FormRunsOnDestroyWhileEveryComponentStillLives)
     auto* form = new TTestForm(&owner, nestedForm);
     form->AfterConstruction();
     int componentsAtDestroy = -1;
-    bool panelWindowAtDestroy = false;
+    int windowsAtDestroy = -1;
+    const int windowsBefore = liveFakeWindows();
     form->onDestroy = [&] {
         componentsAtDestroy = form->ComponentCount();
-        panelWindowAtDestroy = ui::widgetOf(*form->Panel1) != nullptr;
+        windowsAtDestroy = liveFakeWindows();
     };
     ASSERT_EQ(form->Panel1->ControlCount(), 1);  // the button sits on the panel but the form owns it
     TComponent::Free(form);
     EXPECT_EQ(componentsAtDestroy, 2);
-    EXPECT_TRUE(panelWindowAtDestroy);
+    EXPECT_EQ(windowsAtDestroy, windowsBefore);
+    EXPECT_EQ(liveFakeWindows(), windowsBefore - 3);  // the form's, the panel's and the button's
     EXPECT_EQ(owner.ComponentCount(), 0);
 }
 

@@ -1,0 +1,187 @@
+#include "fake_platform.h"
+
+#include <algorithm>
+
+#include "chart_window.h"
+#include "platform.h"
+#include "ui/font.h"
+
+namespace {
+
+std::vector<FakeWindow*>& windows()
+{
+    static std::vector<FakeWindow*> live;
+    return live;
+}
+
+FakeWindow* fakeOf(const ui::ControlWindow* window)
+{
+    return window != nullptr ? reinterpret_cast<FakeWindow*>(window->handle()) : nullptr;
+}
+
+// A window of the kind Interface that remembers what it is told.
+template <class Interface>
+class Fake : public Interface, public FakeWindow {
+public:
+    winapi::HWND handle() const override
+    {
+        return reinterpret_cast<winapi::HWND>(const_cast<FakeWindow*>(static_cast<const FakeWindow*>(this)));
+    }
+    void setParent(ui::ControlWindow* window) override { parent = fakeOf(window); }
+    void show() override { shown = true; }
+    ui::WindowBounds bounds() const override { return place; }
+    void setBounds(const ui::WindowBounds& bounds) override { place = bounds; }
+    void setCursor(ui::TCursor value) override { cursor = value; }
+    void setTabStop(bool stop) override { tabStop = stop; }
+    void followInTabOrder(ui::ControlWindow& previous) override { previousInTabOrder = fakeOf(&previous); }
+    void showColor(ui::TColor value) override { color = value; }
+    void showFont(const ui::TFont* own, ui::TColor text) override
+    {
+        ownFont = own != nullptr;
+        fontHeight = own != nullptr ? own->GetHeight() : 0;
+        textColor = text;
+    }
+    void showCaption(const std::string& value) override { caption = value; }
+    void setAccessibleName(const std::string& name) override { accessibleName = name; }
+};
+
+class FakePanelWindow final : public Fake<ui::PanelWindow> {
+public:
+    void showParentBackground(bool) override {}
+};
+
+class FakeCheckListWindow final : public Fake<ui::CheckListWindow> {
+public:
+    void showItems(const std::vector<std::string>& shownItems, int) override { items = shownItems; }
+};
+
+class FakeFormWindow final : public Fake<ui::FormWindow> {
+public:
+    void setBorderIcons(ui::TBorderIcons) override {}
+    void close() override
+    {
+        if (closed)
+            closed();
+    }
+    std::optional<ui::ScreenAreas> screenAreas() const override
+    {
+        return ui::ScreenAreas{fakeScreen().screen, fakeScreen().available};
+    }
+    ui::WindowBounds frameBounds() const override
+    {
+        const ui::FrameMargins& frame = fakeScreen().frame;
+        return {place.left - frame.left, place.top - frame.top, place.width + frame.left + frame.right,
+                place.height + frame.top + frame.bottom};
+    }
+    ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
+    void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
+
+private:
+    std::function<void()> closed;
+};
+
+class FakeChartWindow final : public Fake<chart::ChartWindow> {
+public:
+    void chartChanged() override {}
+    void chartGone() override {}
+};
+
+class FakeApplication final : public ui::ApplicationPlatform {
+public:
+    void run() override {}
+    void quit() override {}
+    void showError(const std::string&) override {}
+};
+
+}  // namespace
+
+FakeWindow::FakeWindow()
+{
+    windows().push_back(this);
+}
+
+FakeWindow::~FakeWindow()
+{
+    std::erase(windows(), this);
+    for (FakeWindow* other : windows()) {
+        if (other->parent == this)
+            other->parent = nullptr;
+        if (other->previousInTabOrder == this)
+            other->previousInTabOrder = nullptr;
+    }
+}
+
+FakeWindow& fakeWindowOf(const ui::TControl& control)
+{
+    return *reinterpret_cast<FakeWindow*>(control.Handle());
+}
+
+int liveFakeWindows()
+{
+    return static_cast<int>(windows().size());
+}
+
+FakeScreen& fakeScreen()
+{
+    static FakeScreen screen;
+    return screen;
+}
+
+namespace ui {
+
+std::unique_ptr<ControlWindow> makeButtonWindow(TControl&)
+{
+    return std::make_unique<Fake<ControlWindow>>();
+}
+
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl&)
+{
+    return std::make_unique<Fake<ControlWindow>>();
+}
+
+std::unique_ptr<PanelWindow> makePanelWindow(TControl&)
+{
+    return std::make_unique<FakePanelWindow>();
+}
+
+std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl&)
+{
+    return std::make_unique<FakeCheckListWindow>();
+}
+
+std::unique_ptr<FormWindow> makeFormWindow()
+{
+    return std::make_unique<FakeFormWindow>();
+}
+
+std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
+{
+    return std::make_unique<FakeApplication>();
+}
+
+// Smaller than any toolkit's, so that a test that passes shows the bound is the platform's.
+int windowExtentLimit()
+{
+    return 100000;
+}
+
+}  // namespace ui
+
+namespace chart {
+
+std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
+{
+    return std::make_unique<FakeChartWindow>();
+}
+
+}  // namespace chart
+
+namespace winapi {
+
+// No window system: a move has nowhere to run.
+LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM)
+{
+    return 0;
+}
+
+}  // namespace winapi

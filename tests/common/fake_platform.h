@@ -1,0 +1,44 @@
+#pragma once
+// A platform part of the test's own: windows that only remember what they were told, so that
+// the common code can be tested without a toolkit.
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/control_window.h"
+
+struct FakeScreen {
+    ui::WindowBounds screen{0, 0, 1000, 800};
+    ui::WindowBounds available{0, 30, 1000, 770};
+    ui::FrameMargins frame;
+};
+
+// What a fake window was last told.
+struct FakeWindow {
+    FakeWindow();
+    ~FakeWindow();
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+
+    FakeWindow* parent = nullptr;
+    FakeWindow* previousInTabOrder = nullptr;
+    bool shown = false;
+    ui::WindowBounds place;
+    ui::TCursor cursor = ui::crDefault;
+    bool tabStop = false;
+    ui::TColor color = ui::clNone;
+    bool ownFont = false;
+    int fontHeight = 0;  // of the own font
+    ui::TColor textColor = ui::clNone;
+    std::string caption;
+    std::string accessibleName;
+    std::vector<std::string> items;
+};
+
+// The window of a control made on the fake platform.
+FakeWindow& fakeWindowOf(const ui::TControl& control);
+// How many windows live.
+int liveFakeWindows();
+// What every form window reports of its screen and frame from now on.
+FakeScreen& fakeScreen();
