@@ -12,7 +12,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
   python3 librsvg2-bin
   mutter xfwm4 openbox sway xwayland wmctrl
   dbus at-spi2-core python3-pyatspi locales
