@@ -11,7 +11,7 @@
 namespace chart {
 
 ChartAccessible::ChartAccessible(TChart& chart, ChartView& view)
-    : QAccessibleWidget(&view, QAccessible::Chart), chart_(&chart)
+    : QAccessibleWidget(&view, QAccessible::Chart), chart_(&chart), view_(&view)
 {
     view.accessible_ = this;
     shownTitle_ = title();
@@ -24,8 +24,8 @@ ChartAccessible::ChartAccessible(TChart& chart, ChartView& view)
 ChartAccessible::~ChartAccessible()
 {
     // Qt deletes the interface of a widget that goes; one deleted before its widget is forgotten.
-    if (auto* view = static_cast<ChartView*>(widget()))
-        view->accessible_ = nullptr;
+    if (view_ != nullptr)
+        view_->accessible_ = nullptr;
     for (ChartPointAccessible* point : points_)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(point));
 }
@@ -134,7 +134,7 @@ QAccessibleInterface* ChartAccessible::childAt(int x, int y) const
 // Where the point's bar is drawn, from the layout the chart's window keeps for its painting.
 QRect ChartAccessible::pointRect(int index) const
 {
-    const ChartLayout* layout = isValid() ? &static_cast<ChartView*>(widget())->layout() : nullptr;
+    const ChartLayout* layout = isValid() && view_ != nullptr ? &view_->layout() : nullptr;
     if (layout == nullptr || index < 0 || index >= static_cast<int>(layout->bars.size()))
         return {};
     QRect bar = toQt(layout->bars[static_cast<std::size_t>(index)].rect);

@@ -24,6 +24,8 @@ public:
     void update();
     // The chart is being destroyed; from now on this describes nothing.
     void chartGone();
+    // The chart's view is being destroyed; its layout is gone with it.
+    void viewGone() { view_ = nullptr; }
 
     bool isValid() const override;
     QString text(QAccessible::Text t) const override;
@@ -53,6 +55,7 @@ private:
     void removeLastPoint();
 
     TChart* chart_;
+    ChartView* view_;  // null once the view is being destroyed
     bool stale_ = false;
     QString shownTitle_;
     QString shownDescription_;

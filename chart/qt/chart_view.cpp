@@ -45,6 +45,13 @@ std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart)
 
 ChartView::ChartView(TChart& chart) : ui::ControlWidget<QWidget>(chart), chart_(&chart) {}
 
+ChartView::~ChartView()
+{
+    // Qt deletes the accessible interface only once the widget is down to a QObject.
+    if (accessible_ != nullptr)
+        accessible_->viewGone();
+}
+
 void ChartView::chartChanged()
 {
     layout_.reset();

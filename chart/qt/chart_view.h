@@ -19,6 +19,7 @@ class TChart;
 class ChartView final : public ui::ControlWidget<QWidget> {
 public:
     explicit ChartView(TChart& chart);
+    ~ChartView() override;
 
     // Repaints soon, and tells the chart's accessible interface, if one was made.
     void chartChanged();
