@@ -75,12 +75,12 @@ void* ChartPointAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QVariant ChartPointAccessible::maximumValue() const
 {
-    return isValid() ? QVariant(verticalRange(*chart_->chart()).second) : QVariant();
+    return isValid() ? QVariant(verticalRange(*chart_->chart()).maximum) : QVariant();
 }
 
 QVariant ChartPointAccessible::minimumValue() const
 {
-    return isValid() ? QVariant(verticalRange(*chart_->chart()).first) : QVariant();
+    return isValid() ? QVariant(verticalRange(*chart_->chart()).minimum) : QVariant();
 }
 
 }  // namespace chart

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "axis_scale.h"
 #include "chart/chart.h"
@@ -89,8 +90,10 @@ AxisScale boundsOf(const TChartAxis& axis, double dataMinimum, double dataMaximu
     return scale;
 }
 
+}  // namespace
+
 // Bars stand on 0, so the vertical data range always holds it.
-AxisScale verticalBounds(const TChart& chart)
+ValueRange verticalRange(const TChart& chart)
 {
     double low = 0;
     double high = 0;
@@ -100,8 +103,11 @@ AxisScale verticalBounds(const TChart& chart)
     }
     if (high <= low)
         high = low + 1;
-    return boundsOf(*chart.LeftAxis, low, high);
+    const AxisScale bounds = boundsOf(*chart.LeftAxis, low, high);
+    return {bounds.minimum, bounds.maximum};
 }
+
+namespace {
 
 // Each X gets one unit of width, centred on it.
 AxisScale horizontalBounds(const TChart& chart)
@@ -148,7 +154,9 @@ public:
         const double plotTop = layOutTitle() + leftLineHeight_ / 2;
         const double plotBottom = std::floor(size_.height - outerMargin - bottomLineHeight_ - labelGap -
                                              outwardReach(*chart_.BottomAxis));
-        vertical_ = verticalBounds(chart_);
+        const ValueRange range = verticalRange(chart_);
+        vertical_.minimum = range.minimum;
+        vertical_.maximum = range.maximum;
         vertical_.from = plotBottom;
         vertical_.to = std::ceil(plotTop);
         const std::vector<double> values = labelValues(vertical_, chart_.LeftAxis->Increment, leftLineHeight_);
@@ -330,12 +338,6 @@ private:
 ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure)
 {
     return Layouter(chart, size, measure).run();
-}
-
-std::pair<double, double> verticalRange(const TChart& chart)
-{
-    const AxisScale bounds = verticalBounds(chart);
-    return {bounds.minimum, bounds.maximum};
 }
 
 }  // namespace chart

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "chart/geometry.h"
@@ -75,8 +74,13 @@ struct ChartLayout {
 // from the data where it is automatic.
 ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure);
 
-// The values the vertical axis runs between, as (minimum, maximum): the left axis' fixed bounds,
-// or where it is automatic those of the data, 0 included.
-std::pair<double, double> verticalRange(const TChart& chart);
+struct ValueRange {
+    double minimum = 0.0;
+    double maximum = 1.0;
+};
+
+// The values the vertical axis runs between: the left axis' fixed bounds, or where it is
+// automatic those of the data, 0 included.
+ValueRange verticalRange(const TChart& chart);
 
 }  // namespace chart
