@@ -9,6 +9,7 @@
 #include "axis_scale.h"
 #include "chart/chart.h"
 #include "ui/qt_conversions.h"
+#include "value_text.h"
 
 namespace chart {
 namespace {
@@ -48,14 +49,14 @@ int minorTicksFitting(int count, double gap)
     return static_cast<int>(std::clamp(room, 0.0, static_cast<double>(std::min(count, maxMinorTicksPerGap))));
 }
 
-QString valueText(double value)
+QString shownValue(double value)
 {
-    return QString::number(value, 'g', 12);
+    return QString::fromStdString(valueText(value));
 }
 
 QString pointText(const ChartPoint& point)
 {
-    return point.label.empty() ? valueText(point.y) : QString::fromStdString(point.label);
+    return point.label.empty() ? shownValue(point.y) : QString::fromStdString(point.label);
 }
 
 QSizeF textSize(const QFontMetricsF& metrics, const QString& text)
@@ -158,7 +159,7 @@ public:
 
         double labelWidth = 0;
         for (const double value : values)
-            labelWidth = std::max(labelWidth, leftMetrics_.horizontalAdvance(valueText(value)));
+            labelWidth = std::max(labelWidth, leftMetrics_.horizontalAdvance(shownValue(value)));
         const double plotLeft = std::ceil(outerMargin + labelWidth + labelGap + outwardReach(*chart_.LeftAxis));
         const double plotRight = std::floor(layOutLegend(vertical_.to, plotBottom));
         layout_.plot = QRectF(QPointF(plotLeft, vertical_.to), QPointF(plotRight, plotBottom));
@@ -169,7 +170,7 @@ public:
 
         std::vector<std::pair<double, QString>> leftLabels;
         for (const double value : values)
-            leftLabels.emplace_back(value, valueText(value));
+            leftLabels.emplace_back(value, shownValue(value));
         layOutAxis(*chart_.LeftAxis, leftLabels, layout_.leftAxis, Side::Left);
         layOutAxis(*chart_.BottomAxis, categoryLabels(chart_, horizontal_), layout_.bottomAxis, Side::Bottom);
         layOutBars();
@@ -303,7 +304,7 @@ private:
     static MarkLayout markFor(int seriesIndex, const TBarSeries& series, const ChartPoint& point, const QRect& bar)
     {
         const QFontMetricsF metrics(ui::qtFont(*series.Marks->Font));
-        const QString text = valueText(point.y);
+        const QString text = shownValue(point.y);
         const QSizeF extent = textSize(metrics, text) + QSizeF(2 * markPadding, 2 * markPadding);
         const double centre = bar.left() + bar.width() / 2.0;
         const QRectF box(QPointF(centre - extent.width() / 2, bar.top() - markArrowLength - extent.height()), extent);

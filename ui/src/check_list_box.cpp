@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 
+#include "check_list_accessible.h"
 #include "crisp_frame_style.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
@@ -36,6 +37,7 @@ TCheckListBox::TCheckListBox(TComponent* AOwner)
     style_ = new CheckBoxFitStyle;
     style_->setParent(list);
     list->setStyle(style_);
+    describeAsCheckList(*list);
     items_.OnChange = [this] { showItems(); };
     SetItemHeight(itemHeight_);
 }

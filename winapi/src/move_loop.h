@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QRect>
 
+#include <optional>
+
 #include "modal_input.h"
+#include "move_announcement.h"
 
 class QWidget;
 
@@ -40,6 +43,7 @@ private:
     QPoint startPointer_;
     QPoint pointer_;  // where the window is held by, inside the pointer's bounds
     QEventLoop loop_;
+    std::optional<MoveAnnouncement> announcement_;
 };
 
 }  // namespace winapi
