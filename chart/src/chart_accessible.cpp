@@ -201,7 +201,8 @@ QString ChartAccessible::description(const std::vector<Point>& points)
 
 void ChartAccessible::addPoint(const Point& point)
 {
-    auto* shown = new ChartPointAccessible(*this, static_cast<int>(points_.size()), pointName(point.label, point.value));
+    const int index = static_cast<int>(points_.size());
+    auto* shown = new ChartPointAccessible(*this, index, pointName(point.label, point.value));
     points_.push_back(shown);
     QAccessible::registerAccessibleInterface(shown);
 }

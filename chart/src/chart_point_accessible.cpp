@@ -12,7 +12,7 @@ QString pointName(const QString& label, double value)
 }
 
 ChartPointAccessible::ChartPointAccessible(ChartAccessible& chart, int index, QString name)
-    : chart_(&chart), index_(index), name_(std::move(name))
+    : ui::AccessibleLeaf(chart), chart_(&chart), index_(index), name_(std::move(name))
 {
 }
 
@@ -23,21 +23,6 @@ void ChartPointAccessible::show(const QString& name)
     name_ = name;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-}
-
-bool ChartPointAccessible::isValid() const
-{
-    return chart_->isValid();
-}
-
-QWindow* ChartPointAccessible::window() const
-{
-    return chart_->window();
-}
-
-QAccessibleInterface* ChartPointAccessible::parent() const
-{
-    return chart_;
 }
 
 QString ChartPointAccessible::text(QAccessible::Text t) const

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include "ui/accessibility.h"
+
 namespace chart {
 
 class ChartAccessible;
@@ -14,7 +16,7 @@ QString pointName(const QString& label, double value);
 
 // Read-only: a point offers no value interface, since Qt would then offer actions to increase
 // and decrease it that cannot change the program's data.
-class ChartPointAccessible final : public QAccessibleInterface {
+class ChartPointAccessible final : public ui::AccessibleLeaf {
 public:
     // index is the point's place among the chart's points, in the order they are drawn.
     ChartPointAccessible(ChartAccessible& chart, int index, QString name);
@@ -22,22 +24,13 @@ public:
     // Shows a new label or value, and tells assistive technology when they changed.
     void show(const QString& name);
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
 
 private:
-    ChartAccessible* const chart_;  // which deletes this point before it goes
+    ChartAccessible* const chart_;
     int index_;
     QString name_;
 };

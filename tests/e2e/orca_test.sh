@@ -64,7 +64,10 @@ step "Button1 push button"
 step "AAA check box not checked" key Tab key Tab
 step "checked" key space
 step "BBB check box not checked" key Down
-# Flat review: the window's last line is the chart's bars, the one above it the title.
+# Flat review from a button: on a loaded machine Qt may give up waiting for Orca and hand a
+# review key to the focused control as well, which in the list would move the current item.
+step "BitBtn1 push button" key shift+Tab
+# The window's last line is the chart's bars, the one above it the title.
 step "A, " $(orca_key KP_Page_Up)
 step "棒グラフの例" key KP_Home
 step "chart" $(orca_key KP_Begin)

@@ -16,21 +16,12 @@ namespace {
 
 class CheckListAccessible;
 
-class CheckItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class CheckItemAccessible final : public AccessibleLeaf, public QAccessibleActionInterface {
 public:
-    CheckItemAccessible(CheckListAccessible& list, int row) : list_(&list), row_(row) {}
+    CheckItemAccessible(CheckListAccessible& list, int row);
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    // A description is assistive technology's own note on the item, such as news of a move.
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override;
@@ -43,9 +34,8 @@ public:
 private:
     QListWidgetItem* item() const;
 
-    CheckListAccessible* const list_;  // which deletes this item before it goes
+    CheckListAccessible* const list_;
     int row_;
-    QString description_;
 };
 
 class CheckListAccessible final : public QAccessibleWidget {
@@ -68,12 +58,12 @@ public:
             return nullptr;
         // Items are made when first asked for and kept by row: the list's items change only
         // all at once, and a row's item then describes the new one.
-        auto& items = const_cast<CheckListAccessible*>(this)->items_;
-        while (static_cast<int>(items.size()) <= index) {
-            items.push_back(new CheckItemAccessible(*const_cast<CheckListAccessible*>(this), static_cast<int>(items.size())));
-            QAccessible::registerAccessibleInterface(items.back());
+        auto& self = const_cast<CheckListAccessible&>(*this);
+        while (static_cast<int>(items_.size()) <= index) {
+            self.items_.push_back(new CheckItemAccessible(self, static_cast<int>(items_.size())));
+            QAccessible::registerAccessibleInterface(items_.back());
         }
-        return items[static_cast<std::size_t>(index)];
+        return items_[static_cast<std::size_t>(index)];
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -98,19 +88,14 @@ private:
     std::vector<CheckItemAccessible*> items_;  // registered with Qt, which deletes them by id
 };
 
+CheckItemAccessible::CheckItemAccessible(CheckListAccessible& list, int row)
+    : AccessibleLeaf(list), list_(&list), row_(row)
+{
+}
+
 bool CheckItemAccessible::isValid() const
 {
-    return list_->isValid() && row_ < list_->childCount();
-}
-
-QWindow* CheckItemAccessible::window() const
-{
-    return list_->window();
-}
-
-QAccessibleInterface* CheckItemAccessible::parent() const
-{
-    return list_;
+    return AccessibleLeaf::isValid() && row_ < list_->childCount();
 }
 
 QListWidgetItem* CheckItemAccessible::item() const
@@ -120,17 +105,7 @@ QListWidgetItem* CheckItemAccessible::item() const
 
 QString CheckItemAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name: return item() != nullptr ? item()->text() : QString();
-    case QAccessible::Description: return description_;
-    default: return {};
-    }
-}
-
-void CheckItemAccessible::setText(QAccessible::Text t, const QString& text)
-{
-    if (t == QAccessible::Description)
-        description_ = text;
+    return t == QAccessible::Name && item() != nullptr ? item()->text() : QString();
 }
 
 QRect CheckItemAccessible::rect() const
@@ -210,7 +185,8 @@ private:
 
 void describeAsCheckList(QListWidget& list)
 {
-    describeAccessibleAs(list, [](QWidget& widget) { return new CheckListAccessible(static_cast<QListWidget&>(widget)); });
+    describeAccessibleAs(list,
+                         [](QWidget& widget) { return new CheckListAccessible(static_cast<QListWidget&>(widget)); });
     list.installEventFilter(new FocusWatcher(list));
     QObject::connect(&list, &QListWidget::currentRowChanged, &list, [&list] { tellFocus(list); });
     QObject::connect(&list, &QListWidget::itemChanged, &list, [&list](QListWidgetItem* changed) {

@@ -120,8 +120,10 @@ void MoveLoop::finish(Outcome outcome)
 {
     if (outcome == Outcome::Restore && window_)
         window_->move(startPosition_);
-    if (announcement_)
-        announcement_->ended(outcome == Outcome::Restore ? MoveAnnouncement::End::PutBack : MoveAnnouncement::End::Dropped);
+    if (announcement_) {
+        using End = MoveAnnouncement::End;
+        announcement_->ended(outcome == Outcome::Restore ? End::PutBack : End::Dropped);
+    }
     loop_.quit();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The window system's modal move loop: a window follows the pointer as if dragged by its caption.
 
+#include <optional>
+
 #include <QEventLoop>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-
-#include <optional>
 
 #include "modal_input.h"
 #include "move_announcement.h"
