@@ -2,8 +2,8 @@
 # What a blind user hears: Orca itself, speaking through speech-dispatcher and espeak-ng into
 # ALSA's null device, reads the program on a private X server and accessibility bus. The test
 # gives the keys and presses a user gives (Tab, Space, the arrows, Orca's flat review keys, a
-# press on Panel1 with arrow steps, Enter and Escape) and then checks what Orca said, line by
-# line, in its debug log: each check-list item with its state and its change, the chart's title,
+# press on Panel1 with arrow steps, Enter and Escape, a drag with the mouse) and then checks
+# what Orca said, line by line, in its debug log: each check-list item with its state and its change, the chart's title,
 # role and data, the four bars with their values from A to D, and each move's news.
 set -euo pipefail
 . "$(dirname "$0")/accessibility_session.sh"
@@ -32,7 +32,10 @@ export HOME=$work/home
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-dir "$work/logs" \
   >"$work/logs/speechd.out" 2>&1 &
 speech_log=$work/logs/speech-dispatcher.log
-until_true test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
+if ! until_true test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
+  echo "FAIL: speech-dispatcher did not start"
+  exit 1
+fi
 
 "$program" 2>"$work/logs/program.log" &
 pid=$!
@@ -45,6 +48,9 @@ orca_pid=$!
 said() {
   sed -n 's/^.*Queueing message |\(.*\)| with priority.*$/\1/p' "$speech_log" 2>/dev/null | sed 's/<[^>]*>//g'
 }
+said_since() {  # said_since <count> <words>: a message after the first count has those words
+  said | tail -n +$(($1 + 1)) | grep -qF -- "$2"
+}
 # step <words> <xdotool arguments...>: gives the input, then waits until the speech server was
 # given a message with those words (Orca's own log is written only when it ends).
 step() {
@@ -52,9 +58,7 @@ step() {
   shift
   before=$(said | wc -l)
   [ $# -eq 0 ] || xdotool "$@"
-  until_true sh -c "sed -n 's/^.*Queueing message |\(.*\)| with priority.*\$/\1/p' '$speech_log' |
-                    sed 's/<[^>]*>//g' | tail -n +$((before + 1)) | grep -qF -- '$words'" ||
-    fail "nothing with '$words' was said after: ${*:-start}"
+  until_true said_since "$before" "$words" || fail "nothing with '$words' was said after: ${*:-start}"
 }
 orca_key() {  # orca_key <key>: the key with Orca's modifier held, Insert on the keypad
   echo keydown KP_Insert key "$1" keyup KP_Insert
@@ -92,6 +96,11 @@ step "Panel1 picked up" mousedown 1
 step "at 41, 50" key Left
 step "Panel1 put back at 49, 50" key Escape
 xdotool mouseup 1
+# Held once more and dragged 30 right and 20 down with the mouse: only the drop is told.
+xdotool mousemove $((left + 129)) $((top + 81))
+step "Panel1 picked up" mousedown 1
+for offset in 10 20 30; do xdotool mousemove $((left + 129 + offset)) $((top + 81 + offset * 2 / 3)); done
+step "Panel1 dropped at 79, 70" mouseup 1
 
 # Orca acts on the signal only when an event wakes it: a key press.
 kill -TERM "$orca_pid"
@@ -122,9 +131,11 @@ if [ ${#values[@]} -eq 4 ]; then
   heard "the next bar reviewed" "B, ${values[1]} label."
 fi
 for news in "Panel1 picked up" "at 41, 34" "at 49, 34" "at 49, 42" "at 49, 50" "Panel1 dropped at 49, 50" \
-            "at 41, 50" "Panel1 put back at 49, 50"; do
+            "at 41, 50" "Panel1 put back at 49, 50" "Panel1 dropped at 79, 70"; do
   heard "the move's news: $news" "notification $news."
 done
+# Five steps from the keyboard; following the mouse is not told step by step.
+check "only the arrow keys' steps are told" 5 "$(grep -c '^notification at ' "$work/spoken.txt" || true)"
 if [ "$failures" -gt 0 ]; then
   echo "--- what Orca said:"
   cat "$work/spoken.txt"
