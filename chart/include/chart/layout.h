@@ -74,13 +74,4 @@ struct ChartLayout {
 // from the data where it is automatic.
 ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure);
 
-struct ValueRange {
-    double minimum = 0.0;
-    double maximum = 1.0;
-};
-
-// The values the vertical axis runs between: the left axis' fixed bounds, or where it is
-// automatic those of the data, 0 included.
-ValueRange verticalRange(const TChart& chart);
-
 }  // namespace chart
