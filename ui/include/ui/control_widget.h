@@ -31,6 +31,15 @@ protected:
     // A quick second press is a press like any other.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
+    bool event(QEvent* event) override
+    {
+        const bool handled = Base::event(event);
+        // Both follow the style's polish of the widget: on its first show, and after a new style.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            control_.WidgetPolished();
+        return handled;
+    }
+
 private:
     TControl& control_;
 };
