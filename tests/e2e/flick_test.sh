@@ -5,14 +5,12 @@
 # the pointer with no button held.
 # Usage: flick_test.sh <none|openbox|xfwm4|mutter> <moveform> <xprobe>
 set -euo pipefail
-manager=$1
-program=$2
-xprobe=$3
 here=$(dirname "$0")
 . "$here/../../scripts/xvfb.sh"
 . "$here/desktop_lib.sh"
+program=$2 xprobe=$3
 start_xvfb 1024x768x24
-start_window_manager "$manager"
+start_window_manager "$1"
 
 "$program" &
 pid=$!
