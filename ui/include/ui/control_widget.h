@@ -34,7 +34,7 @@ protected:
     bool event(QEvent* event) override
     {
         const bool handled = Base::event(event);
-        // Both follow the style's polish of the widget: on its first show, and after a new style.
+        // The style polishes the widget before its first show and again when the style changes.
         if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
             control_.WidgetPolished();
         return handled;
