@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "background.h"
 #include "exception_report.h"
 #include "geometry_limits.h"
 #include "ui/property_kinds.h"
@@ -208,12 +209,21 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
 }
 
+void TControl::WidgetPolished()
+{
+    if (colorShown_)
+        RefreshColor();
+}
+
 void TControl::ShowColor(const QColor& color)
 {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, color);
-    widget_->setPalette(palette);
-    widget_->setAutoFillBackground(true);
+    showBackground(*widget_, QPalette::Window, color, true);
+}
+
+void TControl::RefreshColor()
+{
+    colorShown_ = true;
+    ShowColor(qtColor(color_));
 }
 
 const std::vector<TControl*>& TControl::childControls() const
@@ -225,7 +235,7 @@ const std::vector<TControl*>& TControl::childControls() const
 
 void TControl::applyColor()
 {
-    ShowColor(qtColor(color_));
+    RefreshColor();
     for (TControl* child : childControls()) {
         if (child->parentColor_)
             child->parentColorChanged();

@@ -158,24 +158,27 @@ void TForm::ReadDescription(std::string_view description, const FormBindings& bi
 }
 
 // The whole window, frame included, goes in the middle of the screen (or of the main form),
-// but never above or left of the desktop's edge.
+// but never above or left of the desktop's edge. On a desktop of several monitors the screen is
+// the primary one, where the desktop puts new windows.
 void TForm::placeOnFirstShow()
 {
     if (position_ != poScreenCenter && position_ != poMainFormCenter)
         return;
     const TForm* mainForm = Application->MainForm();
     const bool onMainForm = position_ == poMainFormCenter && mainForm != nullptr && mainForm != this;
-    QScreen* screen = window().screen() != nullptr ? window().screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = onMainForm ? mainForm->window().screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QRect area = onMainForm ? mainForm->window().frameGeometry() : screen->geometry();
-    const QRect desktop = screen->availableGeometry();
-    const QMargins margins = winapi::expectedFrameMargins(window());
-    const QSize frame = window().size().grownBy(margins);
-    const int left = std::max(desktop.left(), area.left() + (area.width() - frame.width()) / 2);
-    const int top = std::max(desktop.top(), area.top() + (area.height() - frame.height()) / 2);
+    const QRectF area = onMainForm ? QRectF(mainForm->window().frameGeometry()) : QRectF(screen->geometry());
+    const QRectF desktop = screen->availableGeometry();
+    // The manager's frame comes in the screen's device pixels; the window is placed in Qt's.
+    const QMarginsF margins = QMarginsF(winapi::expectedFrameMargins(window())) / screen->devicePixelRatio();
+    const QSizeF frame = QSizeF(window().size()).grownBy(margins);
+    const double left = std::max(desktop.left(), area.left() + (area.width() - frame.width()) / 2);
+    const double top = std::max(desktop.top(), area.top() + (area.height() - frame.height()) / 2);
     // Placed by its client area: the toolkit does not know the frame before the first show.
-    window().setGeometry(QRect(QPoint(left + margins.left(), top + margins.top()), window().size()));
+    const QPoint client = QPointF(left + margins.left(), top + margins.top()).toPoint();
+    window().setGeometry(QRect(client, window().size()));
 }
 
 void TForm::closed()

@@ -3,10 +3,10 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "background.h"
 #include "ui/accessibility.h"
 #include "ui/control_widget.h"
 #include "ui/property_kinds.h"
-#include "ui/qt_conversions.h"
 
 namespace ui {
 namespace {
@@ -55,16 +55,12 @@ void TPanel::SetCaption(const std::string& value)
 void TPanel::SetParentBackground(bool value)
 {
     parentBackground_ = value;
-    ShowColor(qtColor(GetColor()));
+    RefreshColor();
 }
 
 void TPanel::ShowColor(const QColor& color)
 {
-    auto* frame = widgetAs<PanelFrame>();
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, color);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(!parentBackground_);
+    showBackground(*widgetAs<PanelFrame>(), QPalette::Window, color, !parentBackground_);
 }
 
 const ClassInfo& TPanel::classInfo()

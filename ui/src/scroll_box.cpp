@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+#include "background.h"
 #include "ui/accessibility.h"
 #include "ui/control_widget.h"
 #include "ui/class_info.h"
@@ -17,11 +18,7 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, new ControlWidg
 
 void TScrollBox::ShowColor(const QColor& color)
 {
-    QWidget* viewport = widgetAs<QScrollArea>()->viewport();
-    QPalette palette = viewport->palette();
-    palette.setColor(QPalette::Window, color);
-    viewport->setPalette(palette);
-    viewport->setAutoFillBackground(true);
+    showBackground(*widgetAs<QScrollArea>()->viewport(), QPalette::Window, color, true);
 }
 
 const ClassInfo& TScrollBox::classInfo()

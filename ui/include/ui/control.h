@@ -79,6 +79,9 @@ public:
 
     // Called by the control's widget after the widget's own press handling.
     void WidgetPressed(const QMouseEvent& event);
+    // Called by the control's widget once the style has polished it: some styles change a
+    // widget's background there (one turns a scroll area's off), and the control's colour wins.
+    void WidgetPolished();
 
 protected:
     // widget becomes the control's window; the control owns it.
@@ -97,6 +100,8 @@ protected:
     virtual winapi::LRESULT WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
     // Shows the control's colour; the default paints the widget's background with it.
     virtual void ShowColor(const QColor& color);
+    // Shows the control's own colour again, for a control whose way of showing it has changed.
+    void RefreshColor();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     // The caption the control shows, empty if it shows none; a control with one calls
     // ShowAccessibleName whenever it changes.
@@ -120,6 +125,7 @@ private:
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
+    bool colorShown_ = false;  // false until the colour is first set: until then the style's shows
     bool parentFont_ = true;
     bool takingParentFont_ = false;
     int tabOrder_ = -1;

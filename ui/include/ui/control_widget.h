@@ -31,6 +31,15 @@ protected:
     // A quick second press is a press like any other.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
+    bool event(QEvent* event) override
+    {
+        const bool handled = Base::event(event);
+        // The style polishes the widget before its first show and again when the style changes.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            control_.WidgetPolished();
+        return handled;
+    }
+
 private:
     TControl& control_;
 };
