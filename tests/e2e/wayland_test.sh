@@ -141,4 +141,9 @@ for round in $(seq 1 20); do
   fi
 done
 check "twenty closes on Wayland, each ending the program" 0 "$failed_rounds"
+# The log goes with the runtime folder; what the program said is the evidence a failure needs.
+if [ "$failures" -gt 0 ] && [ -s "$work/program.log" ]; then
+  echo "the program's output, every run in turn:"
+  cat "$work/program.log"
+fi
 finish
