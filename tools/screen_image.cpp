@@ -72,7 +72,8 @@ int channel(std::uint32_t pixel, std::uint32_t mask)
 
 }  // namespace
 
-QImage screenImage(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window)
+QImage screenImage(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window,
+                   PixelSource source)
 {
     Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
@@ -95,11 +96,15 @@ QImage screenImage(xcb_connection_t* connection, const xcb_screen_t& screen, xcb
     image.fill(Qt::transparent);
     if (visible.isEmpty())
         return image;
-    // Read from the root window: what the screen shows there, and never past its edge.
+    // Read from the root window (what the screen shows there) or from the window itself, and
+    // never past the screen's edge.
+    const QPoint offset = visible.topLeft() - onWindow.topLeft();
+    const bool fromScreen = source == PixelSource::Screen;
+    const QPoint from = fromScreen ? visible.topLeft() : offset;
     Reply<xcb_get_image_reply_t> pixels(
         xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root,
-                                          static_cast<std::int16_t>(visible.x()), static_cast<std::int16_t>(visible.y()),
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, fromScreen ? screen.root : window,
+                                          static_cast<std::int16_t>(from.x()), static_cast<std::int16_t>(from.y()),
                                           static_cast<std::uint16_t>(visible.width()),
                                           static_cast<std::uint16_t>(visible.height()), ~0u),
                             nullptr),
@@ -116,7 +121,6 @@ QImage screenImage(xcb_connection_t* connection, const xcb_screen_t& screen, xcb
         return {};
     }
     const std::uint8_t* data = xcb_get_image_data(pixels.get());
-    const QPoint offset = visible.topLeft() - onWindow.topLeft();
     for (int y = 0; y < visible.height(); ++y) {
         for (int x = 0; x < visible.width(); ++x) {
             const std::uint32_t pixel =

@@ -2,6 +2,8 @@
 //   xprobe shot <file.png> [window]   saves what the screen shows of the window (or the whole
 //                                     screen); parts past the screen's edge are transparent
 //   xprobe pixel <x> <y> [window]     prints the colour at a point of the window (or screen) as "r g b"
+//   xprobe drawn <x> <y> <window>     the same, read from what the window holds: under a compositing
+//                                     manager, what the program drew, shown on the screen or not yet
 //   xprobe cursor                     prints a fingerprint of the pointer's current shape
 //   xprobe close <window>             asks the window to close, as a window manager's close button does
 // Windows are given as numbers (decimal or 0x-hex), as xdotool prints them.
@@ -46,9 +48,10 @@ int shot(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t 
     return 0;
 }
 
-int pixel(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window, int x, int y)
+int pixel(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window, int x, int y,
+          PixelSource source)
 {
-    const QImage pixels = screenImage(connection, screen, window);
+    const QImage pixels = screenImage(connection, screen, window, source);
     if (pixels.isNull())
         return 1;
     if (!pixels.valid(x, y)) {
@@ -112,10 +115,12 @@ int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = (command == "shot" && (argc == 3 || argc == 4)) ||
-                       (command == "pixel" && (argc == 4 || argc == 5)) || (command == "cursor" && argc == 2) ||
+                       (command == "pixel" && (argc == 4 || argc == 5)) || (command == "drawn" && argc == 5) ||
+                       (command == "cursor" && argc == 2) ||
                        (command == "close" && argc == 3);
     if (!known) {
-        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | cursor | close <window>\n");
+        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | drawn <x> <y> <window> | "
+                             "cursor | close <window>\n");
         return 2;
     }
     int screenNumber = 0;
@@ -135,8 +140,9 @@ int main(int argc, char** argv)
         result = shot(connection, *screens.data, windowArgument(3), argv[2]);
     else if (command == "cursor")
         result = cursor(connection);
-    else if (command == "pixel")
-        result = pixel(connection, *screens.data, windowArgument(4), std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (command == "pixel" || command == "drawn")
+        result = pixel(connection, *screens.data, windowArgument(4), std::atoi(argv[2]), std::atoi(argv[3]),
+                       command == "pixel" ? PixelSource::Screen : PixelSource::Window);
     else
         result = close(connection, windowArgument(2));
     xcb_disconnect(connection);

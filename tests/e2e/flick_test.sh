@@ -16,7 +16,8 @@ start_window_manager "$1"
 pid=$!
 window=$(form_window)
 grey="128 128 128"
-check "Panel1 painted" "$grey" "$(eventually "$grey" "$xprobe" pixel 100 60 "$window")"
+# Read from what the window holds: mutter may show a new window black until it next changes.
+check "Panel1 painted" "$grey" "$(eventually "$grey" "$xprobe" drawn 100 60 "$window")"
 geometry "$window"
 xdotool mousemove $((left + 100)) $((top + 60))
 arrow=$("$xprobe" cursor)

@@ -31,8 +31,10 @@ start_window_manager "$manager"
 "$program" &
 pid=$!
 window=$(form_window)
-# A point inside Panel1, clear of its caption, at every scale up to 2.
-check "Panel1 painted" "128 128 128" "$(eventually "128 128 128" "$xprobe" pixel 76 76 "$window")"
+# A point inside Panel1, clear of its caption, at every scale up to 2, read from what the window
+# holds: on a busy machine mutter now and then leaves a new window black on the screen, though
+# the program has drawn it, until the window next changes.
+check "Panel1 painted" "128 128 128" "$(eventually "128 128 128" "$xprobe" drawn 76 76 "$window")"
 geometry "$window"
 frame_left=0 frame_right=0 frame_top=0 frame_bottom=0
 if [ "$manager" != none ]; then

@@ -17,8 +17,9 @@ runtime=$(mktemp -d)
 at_exit 'rm -rf "$runtime"'
 x11_display=$DISPLAY
 # In the sanitizer build: the EGL driver is unloaded before the leak report, so only a full
-# unwind of what it leaves behind reaches a library the suppressions name.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+# unwind of what it leaves behind reaches a library the suppressions name; an abort prints
+# where it came from.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0:handle_abort=1"
 
 cat >"$runtime/config" <<'CONFIG'
 xwayland disable
@@ -45,6 +46,7 @@ on_wayland() { swaymsg -t get_tree | grep -q '"name": "Form1"'; }
 on_x11() { DISPLAY=$x11_display xdotool search --onlyvisible --name '^Form1$'; }
 # start_program <environment settings...>: starts it, in the background, as $pid.
 start_program() {
+  echo "--- started with $*" >>"$work/program.log"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>>"$work/program.log" &
   pid=$!
 }
@@ -141,4 +143,9 @@ for round in $(seq 1 20); do
   fi
 done
 check "twenty closes on Wayland, each ending the program" 0 "$failed_rounds"
+# The log goes with the runtime folder; what the program said is the evidence a failure needs.
+if [ "$failures" -gt 0 ] && [ -s "$work/program.log" ]; then
+  echo "the program's output, every run in turn:"
+  cat "$work/program.log"
+fi
 finish
