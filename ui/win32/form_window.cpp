@@ -1,0 +1,159 @@
+#include <functional>
+
+#include "platform.h"
+#include "ui/win32/conversions.h"
+#include "ui/win32/native_window.h"
+
+namespace ui {
+namespace {
+
+constexpr DWORD formExtendedStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+
+// A sizeable captioned window; the buttons of its caption are the border icons'.
+DWORD formStyle(TBorderIcons icons)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    if (icons.contains(biSystemMenu))
+        style |= WS_SYSMENU;
+    if (icons.contains(biMinimize))
+        style |= WS_MINIMIZEBOX;
+    if (icons.contains(biMaximize))
+        style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+HWND makeTopLevelWindow()
+{
+    const DWORD style = formStyle({biSystemMenu, biMinimize, biMaximize});
+    return CreateWindowExW(formExtendedStyle, ownWindowClass(L"MoveformForm"), L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                           0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+class Win32FormWindow final : public Win32Window<FormWindow> {
+public:
+    Win32FormWindow() : Win32Window(makeTopLevelWindow(), nullptr) { loadIcon(); }
+
+    void setBorderIcons(TBorderIcons icons) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        const WindowBounds client = bounds();
+        SetWindowLongPtrW(hwnd(), GWL_STYLE, static_cast<LONG_PTR>(formStyle(icons)));
+        setBounds(client);
+    }
+
+    // The caption is what assistive technology calls the window; a form has no other name.
+    void showCaption(const std::string& caption) override { setText(caption); }
+    void setAccessibleName(const std::string&) override {}
+
+    // A form's bounds are its client area's on the screen.
+    WindowBounds bounds() const override
+    {
+        if (hwnd() == nullptr)
+            return {};
+        RECT client;
+        GetClientRect(hwnd(), &client);
+        MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+        return unitsOf(client);
+    }
+
+    void setBounds(const WindowBounds& bounds) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        RECT frame{toDevice(bounds.left), toDevice(bounds.top), toDevice(bounds.left + bounds.width),
+                   toDevice(bounds.top + bounds.height)};
+        AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
+        SetWindowPos(hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+
+    void show() override
+    {
+        if (hwnd() != nullptr)
+            ShowWindow(hwnd(), SW_SHOW);
+    }
+
+    void close() override
+    {
+        if (hwnd() != nullptr)
+            SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+    }
+
+    std::optional<ScreenAreas> screenAreas() const override
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (hwnd() == nullptr || !GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor))
+            return std::nullopt;
+        return ScreenAreas{unitsOf(monitor.rcMonitor), unitsOf(monitor.rcWork)};
+    }
+
+    WindowBounds frameBounds() const override
+    {
+        RECT frame{};
+        if (hwnd() != nullptr)
+            GetWindowRect(hwnd(), &frame);
+        return unitsOf(frame);
+    }
+
+    FrameMargins expectedFrame() override
+    {
+        RECT frame{};
+        if (hwnd() != nullptr)
+            AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
+        return {toUnits(-frame.left), toUnits(-frame.top), toUnits(frame.right), toUnits(frame.bottom)};
+    }
+
+    void onClosed(std::function<void()> closed) override { closed_ = std::move(closed); }
+
+protected:
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM) override
+    {
+        switch (message) {
+        case WM_CLOSE:
+            ShowWindow(hwnd(), SW_HIDE);
+            if (closed_)
+                closed_();
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT area;
+            GetClientRect(hwnd(), &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, backgroundBrush());
+            return TRUE;
+        }
+        default: return std::nullopt;
+        }
+    }
+
+private:
+    DWORD style() const { return static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)); }
+
+    WindowBounds unitsOf(const RECT& rect) const
+    {
+        return {toUnits(rect.left), toUnits(rect.top), toUnits(rect.right - rect.left), toUnits(rect.bottom - rect.top)};
+    }
+
+    // The program's icon, where its resources carry one, in the sizes the caption and the
+    // taskbar show.
+    void loadIcon()
+    {
+        const HINSTANCE module = GetModuleHandleW(nullptr);
+        for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+            const int size = GetSystemMetricsForDpi(metric, dpi());
+            if (HANDLE icon = LoadImageW(module, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR))
+                SendMessageW(hwnd(), WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        }
+    }
+
+    std::function<void()> closed_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormWindow> makeFormWindow()
+{
+    return std::make_unique<Win32FormWindow>();
+}
+
+}  // namespace ui
