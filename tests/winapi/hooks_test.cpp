@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
-#include <latch>
 #include <thread>
 #include <vector>
 
@@ -118,20 +118,24 @@ TEST_F(HooksTest, HookThatDoesNotPassOnEndsTheChain)
 
 TEST_F(HooksTest, HookInstalledForAnotherThreadRunsOnlyThere)
 {
-    std::latch started(1);
-    std::latch installed(1);
+    // Promises rather than latches: MinGW-w64's C++ runtime can miss a latch's wake-up.
+    std::promise<void> started;
+    std::promise<void> installed;
+    const std::future<void> hasStarted = started.get_future();
+    const std::future<void> isInstalled = installed.get_future();
     DWORD otherThread = 0;
     std::thread other([&] {
         otherThread = GetCurrentThreadId();
-        started.count_down();
-        installed.wait();
+        dropQueuedMessages();  // a thread that takes messages has a queue before hooks are set for it
+        started.set_value();
+        isInstalled.wait();
         passMessage();
     });
-    started.wait();
+    hasStarted.wait();
     first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, otherThread);
     passMessage();
     EXPECT_TRUE(calls.empty());
-    installed.count_down();
+    installed.set_value();
     other.join();
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
