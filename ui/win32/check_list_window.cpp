@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform.h"
 #include "ui/win32/conversions.h"
 #include "ui/win32/native_window.h"
@@ -42,7 +44,7 @@ protected:
         case WM_LBUTTONDBLCLK: toggleAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
         case WM_KEYDOWN:
             if (wParam == VK_SPACE)
-                toggle(ListBox_GetCurSel(hwnd()));
+                toggle(ListBox_GetCaretIndex(hwnd()));
             break;
         case WM_CHAR:
             // Space checks; it is no letter to search the items for.
@@ -90,8 +92,7 @@ private:
         RECT check{row.left + toDevice(1), row.top + (row.bottom - row.top - box) / 2, 0, 0};
         check.right = check.left + box;
         check.bottom = check.top + box;
-        const UINT state = DFCS_BUTTONCHECK | DFCS_FLAT | (item.itemData != 0 ? DFCS_CHECKED : 0);
-        DrawFrameControl(dc, &check, DFC_BUTTON, state);
+        drawCheckBox(dc, check, item.itemData != 0);
         RECT text = row;
         text.left = check.right + toDevice(3);
         const int length = ListBox_GetTextLen(hwnd(), item.itemID);
@@ -104,6 +105,26 @@ private:
         DrawTextW(dc, label.c_str(), length, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         if ((item.itemState & ODS_FOCUS) != 0)
             DrawFocusRect(dc, &row);
+    }
+
+    // Drawn by hand: the platform's frame controls draw their marks with a symbol font that is
+    // not everywhere installed.
+    void drawCheckBox(HDC dc, const RECT& box, bool checked) const
+    {
+        FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
+        FrameRect(dc, &box, GetSysColorBrush(COLOR_BTNSHADOW));
+        if (!checked)
+            return;
+        const int size = box.right - box.left;
+        const POINT mark[]{{box.left + size / 5, box.top + size / 2},
+                           {box.left + size * 2 / 5, box.top + size * 3 / 4},
+                           {box.left + size * 4 / 5, box.top + size / 4}};
+        const HPEN pen = CreatePen(PS_SOLID, std::max(1, size / 6), GetSysColor(COLOR_WINDOWTEXT));
+        {
+            const SelectedObject selected(dc, pen);
+            Polyline(dc, mark, 3);
+        }
+        DeleteObject(pen);
     }
 
     int itemHeight_ = 16;

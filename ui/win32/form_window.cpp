@@ -68,10 +68,17 @@ public:
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
 
+    // Shown the first time, the form gives the keyboard focus to its first tab stop.
     void show() override
     {
-        if (hwnd() != nullptr)
-            ShowWindow(hwnd(), SW_SHOW);
+        if (hwnd() == nullptr)
+            return;
+        ShowWindow(hwnd(), SW_SHOW);
+        if (!shown_) {
+            if (const HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE))
+                SetFocus(first);
+        }
+        shown_ = true;
     }
 
     void close() override
@@ -147,6 +154,7 @@ private:
     }
 
     std::function<void()> closed_;
+    bool shown_ = false;
 };
 
 }  // namespace
