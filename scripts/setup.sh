@@ -16,6 +16,7 @@ test_packages=(
   python3 librsvg2-bin
   mutter xfwm4 openbox sway xwayland wmctrl
   dbus at-spi2-core python3-pyatspi locales
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
 )
 # The Windows build: the cross compiler, Wine to run what it builds, GoogleTest's sources to
 # build the test framework for Windows, and the private X server Wine's windows open on.

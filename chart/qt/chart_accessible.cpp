@@ -1,12 +1,14 @@
 #include "chart_accessible.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/chart.h"
 #include "chart/layout.h"
 #include "chart_point_accessible.h"
 #include "chart_view.h"
 #include "qt_geometry.h"
+#include "value_text.h"
 
 namespace chart {
 
@@ -61,7 +63,7 @@ void ChartAccessible::updatePoints(const std::vector<Point>& now)
     while (points_.size() > now.size())
         removeLastPoint();
     for (std::size_t index = 0; index < points_.size(); ++index)
-        points_[index]->show(now[index].label, now[index].value);
+        points_[index]->show(pointName(now[index].label, now[index].value));
     for (std::size_t index = points_.size(); index < now.size(); ++index) {
         addPoint(now[index]);
         QAccessibleEvent event(points_.back(), QAccessible::ObjectCreated);
@@ -131,18 +133,40 @@ QAccessibleInterface* ChartAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-// Where the point's bar is drawn, from the layout the chart's window keeps for its painting.
+void* ChartAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(&titleText_);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+// From the layout the chart's window keeps for its painting. A bar of 0 covers no pixels, but
+// its column still has the height of every other.
 QRect ChartAccessible::pointRect(int index) const
 {
     const ChartLayout* layout = isValid() && view_ != nullptr ? &view_->layout() : nullptr;
     if (layout == nullptr || index < 0 || index >= static_cast<int>(layout->bars.size()))
         return {};
-    QRect bar = toQt(layout->bars[static_cast<std::size_t>(index)].rect);
-    // A bar of 0 covers no pixels; its point still has a place, the row it would start from.
-    // (Assistive technology also takes an object without extents for one it cannot locate.)
-    if (bar.height() == 0)
-        bar.setTop(bar.top() - 1);
-    return {widget()->mapToGlobal(bar.topLeft()), bar.size()};
+    const QRect bar = toQt(layout->bars[static_cast<std::size_t>(index)].rect);
+    int bottom = bar.bottom();
+    for (const TextLayout& label : layout->bottomAxis.labels)
+        bottom = std::max(bottom, static_cast<int>(std::ceil(label.box.bottom())));
+    const QRect column(QPoint(bar.left(), static_cast<int>(std::floor(layout->plot.top))),
+                       QPoint(bar.right(), bottom));
+    return {widget()->mapToGlobal(column.topLeft()), column.size()};
+}
+
+std::vector<ShownLine> ChartAccessible::titleLines() const
+{
+    std::vector<ShownLine> lines;
+    const ChartLayout* layout = isValid() && view_ != nullptr ? &view_->layout() : nullptr;
+    if (layout == nullptr)
+        return lines;
+    for (const TextLayout& line : layout->titleLines) {
+        const QRect box = toQt(line.box).toAlignedRect();
+        lines.push_back({QString::fromStdString(line.text), {widget()->mapToGlobal(box.topLeft()), box.size()}});
+    }
+    return lines;
 }
 
 // Series by series, point by point: the order the bars are drawn in.
@@ -172,14 +196,17 @@ QString ChartAccessible::title() const
 QString ChartAccessible::description(const std::vector<Point>& points)
 {
     QStringList parts;
-    for (const Point& point : points)
-        parts.append(point.label.isEmpty() ? pointValueText(point.value) : point.label + ' ' + pointValueText(point.value));
+    for (const Point& point : points) {
+        const QString value = QString::fromStdString(valueText(point.value));
+        parts.append(point.label.isEmpty() ? value : point.label + ' ' + value);
+    }
     return parts.isEmpty() ? QStringLiteral("no data") : parts.join(QStringLiteral(", "));
 }
 
 void ChartAccessible::addPoint(const Point& point)
 {
-    auto* shown = new ChartPointAccessible(*this, static_cast<int>(points_.size()), point.label, point.value);
+    const int index = static_cast<int>(points_.size());
+    auto* shown = new ChartPointAccessible(*this, index, pointName(point.label, point.value));
     points_.push_back(shown);
     QAccessible::registerAccessibleInterface(shown);
 }

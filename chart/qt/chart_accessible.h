@@ -1,12 +1,15 @@
 #pragma once
 // The chart as assistive technology sees it: a chart named by its title, described by its data
-// in one line, with one child per point in the order the bars are drawn.
+// in one line, with one child per point in the order the bars are drawn. Its text is the title,
+// where the title is drawn, so that a screen reader's review of the screen finds the chart there.
 
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
+
+#include "chart_title_text.h"
 
 namespace chart {
 
@@ -33,8 +36,10 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // Where point index is drawn, in screen coordinates.
+    // Where point index is drawn, in screen coordinates: its bar's whole column, from the top of
+    // the plot down to the labels, so that the points read as one line from left to right.
     QRect pointRect(int index) const;
     const TChart* chart() const { return chart_; }
 
@@ -49,6 +54,7 @@ private:
     std::vector<Point> currentPoints() const;
     QString title() const;
     static QString description(const std::vector<Point>& points);
+    std::vector<ShownLine> titleLines() const;
     void updatePoints(const std::vector<Point>& now);
     void tell(QAccessible::Event change);
     void addPoint(const Point& point);
@@ -60,6 +66,7 @@ private:
     QString shownTitle_;
     QString shownDescription_;
     std::vector<ChartPointAccessible*> points_;  // registered with Qt, which deletes them by id
+    ChartTitleText titleText_{[this] { return titleLines(); }};
 };
 
 }  // namespace chart

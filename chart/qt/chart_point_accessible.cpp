@@ -1,58 +1,33 @@
 #include "chart_point_accessible.h"
 
-#include "chart/layout.h"
 #include "chart_accessible.h"
+#include "value_text.h"
 
 namespace chart {
 
-QString pointValueText(double value)
+QString pointName(const QString& label, double value)
 {
-    return QString::number(value, 'g', 15);
+    const QString shown = QString::fromStdString(valueText(value));
+    return label.isEmpty() ? shown : label + QStringLiteral(", ") + shown;
 }
 
-ChartPointAccessible::ChartPointAccessible(ChartAccessible& chart, int index, QString label, double value)
-    : chart_(&chart), index_(index), label_(std::move(label)), value_(value)
+ChartPointAccessible::ChartPointAccessible(ChartAccessible& chart, int index, QString name)
+    : ui::AccessibleLeaf(chart), chart_(&chart), index_(index), name_(std::move(name))
 {
 }
 
-void ChartPointAccessible::show(const QString& label, double value)
+void ChartPointAccessible::show(const QString& name)
 {
-    const bool renamed = label != label_;
-    const bool revalued = value != value_;
-    label_ = label;
-    value_ = value;
-    if (renamed) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (revalued) {
-        QAccessibleValueChangeEvent event(this, value);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-bool ChartPointAccessible::isValid() const
-{
-    return chart_->isValid();
-}
-
-QWindow* ChartPointAccessible::window() const
-{
-    return chart_->window();
-}
-
-QAccessibleInterface* ChartPointAccessible::parent() const
-{
-    return chart_;
+    if (name == name_)
+        return;
+    name_ = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString ChartPointAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name: return label_;
-    case QAccessible::Value: return pointValueText(value_);
-    default: return {};
-    }
+    return t == QAccessible::Name ? name_ : QString();
 }
 
 QRect ChartPointAccessible::rect() const
@@ -66,21 +41,6 @@ QAccessible::State ChartPointAccessible::state() const
     state.readOnly = true;
     state.invisible = !isValid();
     return state;
-}
-
-void* ChartPointAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
-}
-
-QVariant ChartPointAccessible::maximumValue() const
-{
-    return isValid() ? QVariant(verticalRange(*chart_->chart()).second) : QVariant();
-}
-
-QVariant ChartPointAccessible::minimumValue() const
-{
-    return isValid() ? QVariant(verticalRange(*chart_->chart()).first) : QVariant();
 }
 
 }  // namespace chart

@@ -1,36 +1,29 @@
 #include "chart/axis.h"
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include "change_setting.h"
 #include "chart_font.h"
 #include "ui/property_kinds.h"
+#include "value_text.h"
 
 namespace chart {
 namespace {
 
 constexpr ui::TColor gridColor = ui::clGray;
 
-std::string numberText(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 void requireFinite(const char* what, double value)
 {
     if (!std::isfinite(value))
-        throw std::invalid_argument(std::string("the axis ") + what + " " + numberText(value) + " is not a finite number");
+        throw std::invalid_argument(std::string("the axis ") + what + " " + valueText(value) + " is not a finite number");
 }
 
 // The layout divides by the range: one that a double cannot hold cannot be drawn.
 void requireDrawableRange(double minimum, double maximum)
 {
     if (!std::isfinite(maximum - minimum))
-        throw std::invalid_argument("the axis range from " + numberText(minimum) + " to " + numberText(maximum) +
+        throw std::invalid_argument("the axis range from " + valueText(minimum) + " to " + valueText(maximum) +
                                     " is too wide to draw");
 }
 
@@ -79,8 +72,8 @@ void TChartAxis::SetMinimum(double value)
 {
     requireFinite("minimum", value);
     if (value > maximum_)
-        throw std::invalid_argument("the axis minimum " + numberText(value) + " is above its maximum " +
-                                    numberText(maximum_));
+        throw std::invalid_argument("the axis minimum " + valueText(value) + " is above its maximum " +
+                                    valueText(maximum_));
     requireDrawableRange(value, maximum_);
     changeSetting(minimum_, value, changed_);
 }
@@ -89,8 +82,8 @@ void TChartAxis::SetMaximum(double value)
 {
     requireFinite("maximum", value);
     if (value < minimum_)
-        throw std::invalid_argument("the axis maximum " + numberText(value) + " is below its minimum " +
-                                    numberText(minimum_));
+        throw std::invalid_argument("the axis maximum " + valueText(value) + " is below its minimum " +
+                                    valueText(minimum_));
     requireDrawableRange(minimum_, value);
     changeSetting(maximum_, value, changed_);
 }
@@ -99,7 +92,7 @@ void TChartAxis::SetIncrement(double value)
 {
     requireFinite("increment", value);
     if (value < 0)
-        throw std::invalid_argument("the axis increment " + numberText(value) + " is negative");
+        throw std::invalid_argument("the axis increment " + valueText(value) + " is negative");
     changeSetting(increment_, value, changed_);
 }
 

@@ -13,8 +13,9 @@
 namespace chart {
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_(repaint()), legend_(repaint()), backWall_(repaint()),
-      leftAxis_(repaint()), bottomAxis_(repaint()), rightAxis_(repaint()), topAxis_(repaint()), depthAxis_(repaint())
+    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_(changeNotice()), legend_(changeNotice()),
+      backWall_(changeNotice()), leftAxis_(changeNotice()), bottomAxis_(changeNotice()), rightAxis_(changeNotice()),
+      topAxis_(changeNotice()), depthAxis_(changeNotice())
 {
     title_.Text->Add("TChart");
 }
@@ -53,7 +54,7 @@ bool TChart::AdoptChild(ui::TComponent& child)
     return ui::TWinControl::AdoptChild(child);
 }
 
-ChangeNotice TChart::repaint()
+ChangeNotice TChart::changeNotice()
 {
     return [this] { Invalidate(); };
 }

@@ -1,12 +1,13 @@
 #include "chart/layout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "axis_scale.h"
 #include "chart/chart.h"
+#include "value_text.h"
 
 namespace chart {
 namespace {
@@ -46,14 +47,6 @@ int minorTicksFitting(int count, double gap)
     return static_cast<int>(std::clamp(room, 0.0, static_cast<double>(std::min(count, maxMinorTicksPerGap))));
 }
 
-// In the C locale whatever the user's: a label reads as the value a description gives.
-std::string valueText(double value)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 12);
-    return std::string(text, written.ptr);
-}
-
 std::string pointText(const ChartPoint& point)
 {
     return point.label.empty() ? valueText(point.y) : point.label;
@@ -89,8 +82,9 @@ AxisScale boundsOf(const TChartAxis& axis, double dataMinimum, double dataMaximu
     return scale;
 }
 
-// Bars stand on 0, so the vertical data range always holds it.
-AxisScale verticalBounds(const TChart& chart)
+// The values the vertical axis runs between: the left axis' fixed bounds, or where it is
+// automatic those of the data. Bars stand on 0, so the data's range always holds it.
+AxisScale verticalRange(const TChart& chart)
 {
     double low = 0;
     double high = 0;
@@ -148,7 +142,7 @@ public:
         const double plotTop = layOutTitle() + leftLineHeight_ / 2;
         const double plotBottom = std::floor(size_.height - outerMargin - bottomLineHeight_ - labelGap -
                                              outwardReach(*chart_.BottomAxis));
-        vertical_ = verticalBounds(chart_);
+        vertical_ = verticalRange(chart_);
         vertical_.from = plotBottom;
         vertical_.to = std::ceil(plotTop);
         const std::vector<double> values = labelValues(vertical_, chart_.LeftAxis->Increment, leftLineHeight_);
@@ -330,12 +324,6 @@ private:
 ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure)
 {
     return Layouter(chart, size, measure).run();
-}
-
-std::pair<double, double> verticalRange(const TChart& chart)
-{
-    const AxisScale bounds = verticalBounds(chart);
-    return {bounds.minimum, bounds.maximum};
 }
 
 }  // namespace chart

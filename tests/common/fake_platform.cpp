@@ -30,7 +30,16 @@ public:
     void setParent(ui::ControlWindow* window) override { parent = fakeOf(window); }
     void show() override { shown = true; }
     ui::WindowBounds bounds() const override { return place; }
-    void setBounds(const ui::WindowBounds& bounds) override { place = bounds; }
+    void moveTo(int left, int top) override
+    {
+        place.left = left;
+        place.top = top;
+    }
+    void resizeTo(int width, int height) override
+    {
+        place.width = width;
+        place.height = height;
+    }
     void setCursor(ui::TCursor value) override { cursor = value; }
     void setTabStop(bool stop) override { tabStop = stop; }
     void followInTabOrder(ui::ControlWindow& previous) override { previousInTabOrder = fakeOf(&previous); }
@@ -74,6 +83,7 @@ public:
                 place.height + frame.top + frame.bottom};
     }
     ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
+    void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }
     void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
 
 private:

@@ -10,6 +10,7 @@ pyatspi.
 """
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -27,33 +28,49 @@ def pixel(xprobe, x, y):
 
 
 def points(chart):
+    """Each point as (label, value, extents): its name reads "A, 37"."""
     result = []
     for point in children(chart):
+        label, _, value = point.name.partition(", ")
         box = point.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        result.append((point.name, point.queryValue().currentValue, (box.x, box.y, box.width, box.height)))
+        result.append((label, float(value), (box.x, box.y, box.width, box.height)))
     return result
 
 
+def bar_height(xprobe, x, top, bottom):
+    """How many pixels of the bar colour stand on the lowest one in the column at x."""
+    y = bottom
+    while y >= top and pixel(xprobe, x, y) != BAR:
+        y -= 1
+    base = y
+    while y >= top and pixel(xprobe, x, y) == BAR:
+        y -= 1
+    return base - y
+
+
 def check_bars(xprobe, chart):
-    """Each point's extents are its bar as drawn, and its value is the bar's height to scale."""
+    """Each point's extents are its bar's column, in which the bar is drawn as high as its value to
+    scale, and all the columns stand side by side on one line."""
     data = points(chart)
-    check("one child per bar, labelled A to D", ["A", "B", "C", "D"], [name for name, _, _ in data])
+    check("one child per bar, labelled A to D", ["A", "B", "C", "D"], [label for label, _, _ in data])
     check("values are whole numbers below 50", True, all(v == int(v) and 0 <= v < 50 for _, v, _ in data))
     check("the description reads the data", ", ".join("%s %d" % (n, v) for n, v, _ in data), chart.description)
-    for name, value, (x, y, width, height) in data:
-        middle = x + width // 2
-        bottom = y + height
-        if value > 0:
-            check("bar %s drawn inside its extents" % name, (BAR, BAR),
-                  lambda: (pixel(xprobe, middle, y), pixel(xprobe, middle, bottom - 1)))
-        check("bar %s drawn no further than its extents" % name, (True, True),
-              lambda: (pixel(xprobe, middle, y - 1) != BAR, pixel(xprobe, middle, bottom) != BAR))
-    tallest_value = max(v for _, v, _ in data)
-    tallest_height = max(box[3] for _, _, box in data)
-    if tallest_value > 0:
-        for name, value, box in data:
-            to_scale = abs(box[3] - value * tallest_height / tallest_value) <= 1.5
-            check("bar %s as high as its value %d to scale" % (name, value), True, to_scale)
+    check("the columns share one line", 1, len({(box[1], box[3]) for _, _, box in data}))
+    check("the columns stand left to right", True,
+          all(a[2][0] + a[2][2] <= b[2][0] for a, b in zip(data, data[1:])))
+    heights = lambda: [bar_height(xprobe, x + w // 2, y, y + h - 1) for _, _, (x, y, w, h) in data]
+    tallest = max(v for _, v, _ in data)
+    drawn = heights()
+    for _ in range(50):
+        if max(drawn) > 0 or tallest == 0:
+            break
+        time.sleep(0.1)
+        drawn = heights()
+    check("the tallest bar is drawn in its column", True, max(drawn) > 0 or tallest == 0)
+    scale = max(drawn) / tallest if tallest > 0 else 0
+    for (name, value, _), height in zip(data, drawn):
+        check("bar %s drawn in its column as high as its value %d to scale" % (name, value), True,
+              abs(height - value * scale) <= 1.5)
     return data
 
 
@@ -64,6 +81,7 @@ def start(xprobe):
     check("each control named, in a fitting role", CONTROLS, [(c.getRoleName(), c.name) for c in controls])
     items = children(controls[4])
     check("the check-list items", ["AAA", "BBB", "CCC"], [item.name for item in items])
+    check("the items are check boxes", ["check box"] * 3, [item.getRoleName() for item in items])
     check("no item checked", [False] * 3, [item.getState().contains(pyatspi.STATE_CHECKED) for item in items])
     check_bars(xprobe, controls[5])
 

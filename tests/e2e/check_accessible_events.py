@@ -86,8 +86,8 @@ def main(program):
         check("adding tells of one new point and a new description",
               (1, True), (kinds(chart).count("object:children-changed:add"),
                           "object:property-change:accessible-description" in kinds(chart)))
-        points = [(point.name, point.queryValue().currentValue) for point in children(chart)]
-        check("after adding, the one point", ([("X", 12.5)], "X 12.5"), (points, chart.description))
+        points = [point.name for point in children(chart)]
+        check("after adding, the one point", (["X, 12.5"], "X 12.5"), (points, chart.description))
 
         del seen[:]
         send("title 新しい題")

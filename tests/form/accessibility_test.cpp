@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QListWidget>
 
+#include "chart/layout.h"
+#include "chart/qt/text_measure.h"
 #include "form_fixture.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/window.h"
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleWindow, testing::Values(
     // Only the viewport: the scroll bars are hidden.
     WindowCase{"ScrollBox1", QAccessible::Pane, "ScrollBox1", {""}},
     WindowCase{"CheckListBox1", QAccessible::List, "CheckListBox1", {"AAA", "BBB", "CCC"}},
-    WindowCase{"Chart1", QAccessible::Chart, "棒グラフの例", {"A", "B", "C", "D"}}),
+    WindowCase{"Chart1", QAccessible::Chart, "棒グラフの例", {"A, 37", "B, 33", "C, 28", "D, 28"}}),
     [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.component); });
 
 // A control's accessible name follows its caption, and its component name where it has none.
@@ -109,30 +111,47 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleName, testing::Values(
              [](TForm1& f) { f.BitBtn1->Name = std::string("Other"); return f.BitBtn1; }, "BitBtn1"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
-TEST(AccessibleCheckList, ItemsAreCheckableAndSayWhetherTheyAreChecked)
+// The items are check boxes: a screen reader says "checked" and "not checked" only of those.
+TEST(AccessibleCheckList, ItemsAreCheckBoxesThatSayWhetherTheyAreChecked)
 {
     FormFixture fixture;
     auto* list = static_cast<QListWidget*>(ui::widgetOf(*fixture.form->CheckListBox1));
     list->item(1)->setCheckState(Qt::Checked);
-    const QAccessibleInterface* iface = accessibleOf(list);
+    QAccessibleInterface* iface = accessibleOf(list);
     std::vector<bool> checkable, checked;
     for (int index = 0; index < iface->childCount(); ++index) {
-        checkable.push_back(iface->child(index)->state().checkable);
-        checked.push_back(iface->child(index)->state().checked);
+        QAccessibleInterface* item = iface->child(index);
+        EXPECT_EQ(item->role(), QAccessible::CheckBox) << "item " << index;
+        EXPECT_EQ(item->parent(), iface) << "item " << index;
+        EXPECT_EQ(iface->indexOfChild(item), index);
+        EXPECT_EQ(iface->childAt(item->rect().center().x(), item->rect().center().y()), item) << "item " << index;
+        checkable.push_back(item->state().checkable);
+        checked.push_back(item->state().checked);
     }
     EXPECT_EQ(checkable, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(checked, (std::vector<bool>{false, true, false}));
 }
 
-struct Point {
-    QString label;
-    double value;
-    bool operator==(const Point&) const = default;
-};
-
-void PrintTo(const Point& p, std::ostream* out)
+// Assistive technology can check an item as Space does, and knows which item has the focus.
+TEST(AccessibleCheckList, ItemsToggleAndTheCurrentOneHasTheFocus)
 {
-    *out << p.label.toStdString() << " " << p.value;
+    FormFixture fixture;
+    auto* list = static_cast<QListWidget*>(ui::widgetOf(*fixture.form->CheckListBox1));
+    list->setFocus();
+    list->setCurrentRow(2);
+    QAccessibleInterface* iface = accessibleOf(list);
+    QAccessibleInterface* item = iface->child(2);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    EXPECT_EQ(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
+    if (list->hasFocus()) {
+        EXPECT_EQ(iface->focusChild(), item);
+        EXPECT_TRUE(item->state().focused);
+        EXPECT_FALSE(iface->child(0)->state().focused);
+    }
 }
 
 // The chart's accessible interface follows changes of its data and title. (Qt sends accessibility
@@ -142,7 +161,7 @@ struct ChartCase {
     std::function<void(TForm1&)> change;
     QString title;
     QString description;
-    std::vector<Point> points;
+    std::vector<QString> points;  // each read as its label and value
 };
 
 void PrintTo(const ChartCase& c, std::ostream* out)
@@ -161,19 +180,17 @@ TEST_P(AccessibleChart, FollowsTheChange)
     param.change(*fixture.form);
     EXPECT_EQ(chart->text(QAccessible::Name), param.title);
     EXPECT_EQ(chart->text(QAccessible::Description), param.description);
-    std::vector<Point> points;
+    std::vector<QString> points;
     for (int index = 0; index < chart->childCount(); ++index) {
         QAccessibleInterface* point = chart->child(index);
-        ASSERT_NE(point->valueInterface(), nullptr);
-        points.push_back({point->text(QAccessible::Name), point->valueInterface()->currentValue().toDouble()});
-        EXPECT_EQ(point->text(QAccessible::Value), QString::number(points.back().value));
+        points.push_back(point->text(QAccessible::Name));
         EXPECT_EQ(point->parent(), chart) << "point " << index;
         EXPECT_EQ(chart->indexOfChild(point), index);
     }
     EXPECT_EQ(points, param.points);
 }
 
-const std::vector<Point> setUp{{"A", 37}, {"B", 33}, {"C", 28}, {"D", 28}};
+const std::vector<QString> setUp{"A, 37", "B, 33", "C, 28", "D, 28"};
 
 INSTANTIATE_TEST_SUITE_P(Table, AccessibleChart, testing::Values(
     ChartCase{"Unchanged", [](TForm1&) {}, "棒グラフの例", "A 37, B 33, C 28, D 28", setUp},
@@ -183,12 +200,19 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleChart, testing::Values(
                   f.Series1->Clear();
                   f.Series1->Add(12.5, "X");
               },
-              "棒グラフの例", "X 12.5", {{"X", 12.5}}},
+              "棒グラフの例", "X 12.5", {"X, 12.5"}},
     ChartCase{"AddWithoutLabel", [](TForm1& f) { f.Series1->Add(4); }, "棒グラフの例",
-              "A 37, B 33, C 28, D 28, 4", {{"A", 37}, {"B", 33}, {"C", 28}, {"D", 28}, {"", 4}}},
+              "A 37, B 33, C 28, D 28, 4", {"A, 37", "B, 33", "C, 28", "D, 28", "4"}},
     // Points are drawn in the order of their X values, and told in that order.
     ChartCase{"AddXYInTheMiddle", [](TForm1& f) { f.Series1->AddXY(1.5, 9, "M"); }, "棒グラフの例",
-              "A 37, B 33, M 9, C 28, D 28", {{"A", 37}, {"B", 33}, {"M", 9}, {"C", 28}, {"D", 28}}},
+              "A 37, B 33, M 9, C 28, D 28", {"A, 37", "B, 33", "M, 9", "C, 28", "D, 28"}},
+    // Read as the axis labels are drawn: no binary rounding in the last digits.
+    ChartCase{"AddAFraction",
+              [](TForm1& f) {
+                  f.Series1->Clear();
+                  f.Series1->Add(0.1 + 0.2, "F");
+              },
+              "棒グラフの例", "F 0.3", {"F, 0.3"}},
     ChartCase{"NewTitle",
               [](TForm1& f) {
                   f.Chart1->Title->Text->Clear();
@@ -198,24 +222,44 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleChart, testing::Values(
               "New title", "A 37, B 33, C 28, D 28", setUp}),
     [](const testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
 
-// A point's value runs between the bounds of the scale it is drawn on: the fixed 0 to 50 of the
-// set-up, or the data's own (0 included) on an automatic axis.
-TEST(AccessibleChartValues, RunBetweenTheBoundsOfTheDrawnScale)
+// The data is the program's: a point offers nothing to change it with (Qt would offer "Increase"
+// and "Decrease" for any point with a value interface).
+TEST(AccessibleChartPoints, AreReadOnly)
 {
     FormFixture fixture;
-    useKnownBars(*fixture.form);
-    const QAccessibleInterface* iface = accessibleOf(ui::widgetOf(*fixture.form->Chart1));
-    const auto bounds = [&] {
-        QAccessibleValueInterface* value = iface->child(0)->valueInterface();
-        return std::pair(value->minimumValue().toDouble(), value->maximumValue().toDouble());
-    };
-    EXPECT_EQ(bounds(), std::pair(0.0, 50.0));
-    fixture.form->Chart1->LeftAxis->Automatic = true;
-    EXPECT_EQ(bounds(), std::pair(0.0, 37.0));
+    QAccessibleInterface* point = accessibleOf(ui::widgetOf(*fixture.form->Chart1))->child(0);
+    EXPECT_EQ(point->valueInterface(), nullptr);
+    EXPECT_EQ(point->actionInterface(), nullptr);
+    EXPECT_TRUE(point->state().readOnly);
 }
 
-// Each point's place on the screen is where its bar is drawn, also after the chart has moved.
-TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
+// The chart's text is its title, placed where the title is drawn: a screen reader reviewing the
+// screen finds the chart there.
+TEST(AccessibleChartTitle, IsTheChartsTextWhereItIsDrawn)
+{
+    FormFixture fixture;
+    chart::TChart& chart = *fixture.form->Chart1;
+    QAccessibleInterface* iface = accessibleOf(ui::widgetOf(chart));
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "棒グラフの例");
+    ASSERT_EQ(text->characterCount(), 6);
+    const chart::RectF drawn = chart::layOutChart(chart, {chart.Width, chart.Height}, chart::QtTextMeasure()).title;
+    const QRect title(ui::widgetOf(chart)->mapToGlobal(QPointF(drawn.left, drawn.top).toPoint()),
+                      QSizeF(drawn.width, drawn.height).toSize());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(title.adjusted(-1, -1, 1, 1).contains(character)) << "character " << offset;
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+    }
+    EXPECT_LT(text->characterRect(0).left(), text->characterRect(5).left());
+    EXPECT_EQ(text->offsetAtPoint(iface->child(0)->rect().center()), -1);
+}
+
+// Each point's place on the screen is its bar's whole column, from the top of the plot down to
+// its label, also after the chart has moved: the columns stand side by side from left to right,
+// so that a screen reader reviewing the screen reads them as one line, in order.
+TEST(AccessibleChartExtents, PointsAreTheirBarsColumnsAndMoveWithTheChart)
 {
     FormFixture fixture;
     useKnownBars(*fixture.form);
@@ -226,18 +270,29 @@ TEST(AccessibleChartExtents, PointsCoverTheirBarsAndMoveWithTheChart)
         chart.Left = 33 + shift;
         EXPECT_EQ(iface->rect(), QRect(ui::widgetOf(chart)->mapToGlobal(QPoint(0, 0)), ui::widgetOf(chart)->size()));
         const QImage drawn = ui::widgetOf(chart)->grab().toImage();
+        const chart::ChartLayout layout = chart::layOutChart(chart, {chart.Width, chart.Height}, chart::QtTextMeasure());
         for (int index = 0; index < iface->childCount(); ++index) {
             const QRect place = iface->child(index)->rect();
-            const QPoint middle = ui::widgetOf(chart)->mapFromGlobal(place.center());
+            const chart::Rect& shown = layout.bars[static_cast<std::size_t>(index)].rect;
+            const QRect barRect(shown.left, shown.top, shown.width, shown.height);
+            const chart::RectF& labelBox = layout.bottomAxis.labels[static_cast<std::size_t>(index)].box;
+            const QRect label = QRectF(labelBox.left, labelBox.top, labelBox.width, labelBox.height).toAlignedRect();
+            const QPoint origin = ui::widgetOf(chart)->mapToGlobal(QPoint(0, 0));
             EXPECT_TRUE(iface->rect().contains(place)) << "point " << index << " after a shift of " << shift;
-            EXPECT_EQ(drawn.pixelColor(middle), bar) << "point " << index << " after a shift of " << shift;
+            EXPECT_TRUE(place.contains(barRect.translated(origin))) << "point " << index;
+            EXPECT_EQ(place.top(), iface->child(0)->rect().top()) << "point " << index;
+            EXPECT_GE(place.bottom(), label.translated(origin).bottom() - 1) << "point " << index;
+            EXPECT_EQ(drawn.pixelColor(barRect.center()), bar) << "point " << index << " after a shift of " << shift;
             EXPECT_EQ(iface->childAt(place.center().x(), place.center().y()), iface->child(index));
+            if (index > 0) {
+                EXPECT_GT(place.left(), iface->child(index - 1)->rect().right()) << "point " << index;
+            }
         }
     }
 }
 
-// A bar of 0 draws nothing, but its point still has a place: one row on the base the bars stand on.
-TEST(AccessibleChartExtents, APointOfZeroStandsOnTheBase)
+// A bar of 0 draws nothing, but its point still has its column, as high as any other.
+TEST(AccessibleChartExtents, APointOfZeroHasItsWholeColumn)
 {
     FormFixture fixture;
     fixture.form->Series1->Clear();
@@ -246,9 +301,9 @@ TEST(AccessibleChartExtents, APointOfZeroStandsOnTheBase)
     const QAccessibleInterface* iface = accessibleOf(ui::widgetOf(*fixture.form->Chart1));
     const QRect zero = iface->child(0)->rect();
     const QRect ten = iface->child(1)->rect();
-    EXPECT_EQ(zero.height(), 1);
+    EXPECT_EQ(zero.height(), ten.height());
     EXPECT_EQ(zero.width(), ten.width());
-    EXPECT_EQ(zero.bottom(), ten.bottom());
+    EXPECT_EQ(zero.top(), ten.top());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "check_list_accessible.h"
 #include "crisp_frame_style.h"
 #include "platform.h"
 #include "ui/qt/control_widget.h"
@@ -38,6 +39,7 @@ public:
         auto* widget = widgetAs<QListWidget>();
         style_->setParent(widget);
         widget->setStyle(style_);
+        describeAsCheckList(*widget);
     }
 
     void showItems(const std::vector<std::string>& items, int itemHeight) override

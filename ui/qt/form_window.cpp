@@ -57,12 +57,9 @@ public:
     }
 
     // A top-level widget's position is its frame's: the client area is placed through its geometry.
-    void setBounds(const WindowBounds& bounds) override
+    void placeClientArea(const WindowBounds& bounds) override
     {
-        if (bounds.left == this->bounds().left && bounds.top == this->bounds().top)
-            window().resize(bounds.width, bounds.height);
-        else
-            window().setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+        window().setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     }
 
     void show() override

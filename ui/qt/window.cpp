@@ -12,15 +12,6 @@ int windowExtentLimit()
     return QWIDGETSIZE_MAX;
 }
 
-void placeWidget(QWidget& widget, const WindowBounds& bounds)
-{
-    const QRect geometry = widget.geometry();
-    if (geometry.topLeft() != QPoint(bounds.left, bounds.top))
-        widget.move(bounds.left, bounds.top);
-    if (geometry.size() != QSize(bounds.width, bounds.height))
-        widget.resize(bounds.width, bounds.height);
-}
-
 void showWidgetCursor(QWidget& widget, TCursor cursor)
 {
     if (const std::optional<Qt::CursorShape> shape = qtCursorShape(cursor))

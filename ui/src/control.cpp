@@ -63,9 +63,7 @@ int TControl::GetLeft() const
 
 void TControl::SetLeft(int value)
 {
-    WindowBounds bounds = window_->bounds();
-    bounds.left = checkedPosition("left edge", value);
-    window_->setBounds(bounds);
+    window_->moveTo(checkedPosition("left edge", value), window_->bounds().top);
 }
 
 int TControl::GetTop() const
@@ -75,9 +73,7 @@ int TControl::GetTop() const
 
 void TControl::SetTop(int value)
 {
-    WindowBounds bounds = window_->bounds();
-    bounds.top = checkedPosition("top edge", value);
-    window_->setBounds(bounds);
+    window_->moveTo(window_->bounds().left, checkedPosition("top edge", value));
 }
 
 int TControl::GetWidth() const
@@ -87,9 +83,7 @@ int TControl::GetWidth() const
 
 void TControl::SetWidth(int value)
 {
-    WindowBounds bounds = window_->bounds();
-    bounds.width = checkedSize("width", value);
-    window_->setBounds(bounds);
+    window_->resizeTo(checkedSize("width", value), window_->bounds().height);
 }
 
 int TControl::GetHeight() const
@@ -99,9 +93,7 @@ int TControl::GetHeight() const
 
 void TControl::SetHeight(int value)
 {
-    WindowBounds bounds = window_->bounds();
-    bounds.height = checkedSize("height", value);
-    window_->setBounds(bounds);
+    window_->resizeTo(window_->bounds().width, checkedSize("height", value));
 }
 
 void TControl::SetCursor(TCursor value)

@@ -60,9 +60,7 @@ int TForm::GetClientWidth() const
 
 void TForm::SetClientWidth(int value)
 {
-    WindowBounds bounds = formWindow().bounds();
-    bounds.width = checkedSize("client width", value);
-    formWindow().setBounds(bounds);
+    formWindow().resizeTo(checkedSize("client width", value), GetClientHeight());
 }
 
 int TForm::GetClientHeight() const
@@ -72,9 +70,7 @@ int TForm::GetClientHeight() const
 
 void TForm::SetClientHeight(int value)
 {
-    WindowBounds bounds = formWindow().bounds();
-    bounds.height = checkedSize("client height", value);
-    formWindow().setBounds(bounds);
+    formWindow().resizeTo(GetClientWidth(), checkedSize("client height", value));
 }
 
 void TForm::SetBorderIcons(TBorderIcons value)
@@ -137,7 +133,7 @@ void TForm::placeOnFirstShow()
     const int left = std::max(desktop.left, area.left + (area.width - frameWidth) / 2);
     const int top = std::max(desktop.top, area.top + (area.height - frameHeight) / 2);
     // Placed by its client area: the window system may not know the frame before the first show.
-    formWindow().setBounds({left + margins.left, top + margins.top, client.width, client.height});
+    formWindow().placeClientArea({left + margins.left, top + margins.top, client.width, client.height});
 }
 
 void TForm::closed()

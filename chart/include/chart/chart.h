@@ -54,7 +54,8 @@ protected:
 
 private:
     friend class TBarSeries;
-    ChangeNotice repaint();
+    // What a part of the chart runs when one of its settings changes: the chart is invalidated.
+    ChangeNotice changeNotice();
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "chart/geometry.h"
@@ -74,9 +73,5 @@ struct ChartLayout {
 // texts as big as measure says. The vertical scale comes from the left axis' fixed bounds, or
 // from the data where it is automatic.
 ChartLayout layOutChart(const TChart& chart, Size size, const TextMeasure& measure);
-
-// The values the vertical axis runs between, as (minimum, maximum): the left axis' fixed bounds,
-// or where it is automatic those of the data, 0 included.
-std::pair<double, double> verticalRange(const TChart& chart);
 
 }  // namespace chart

@@ -48,7 +48,9 @@ public:
     // its description.
     virtual void show() = 0;
     virtual WindowBounds bounds() const = 0;
-    virtual void setBounds(const WindowBounds& bounds) = 0;
+    // A top-level window moves by its frame's top-left corner.
+    virtual void moveTo(int left, int top) = 0;
+    virtual void resizeTo(int width, int height) = 0;
     // The pointer over the window; crDefault shows the parent's.
     virtual void setCursor(TCursor cursor) = 0;
     // Whether the window takes the keyboard focus, by Tab or by a click.
@@ -96,6 +98,8 @@ public:
     virtual WindowBounds frameBounds() const = 0;
     // The frame the window system will put around the window, asked for before its first show.
     virtual FrameMargins expectedFrame() = 0;
+    // Places the window by its client area, there and nowhere the window system would choose.
+    virtual void placeClientArea(const WindowBounds& bounds) = 0;
     // From now on closed runs whenever the window is closed, also by another program.
     virtual void onClosed(std::function<void()> closed) = 0;
 };

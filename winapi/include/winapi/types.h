@@ -8,7 +8,7 @@ namespace winapi {
 struct HWND__;
 struct HHOOK__;
 struct HINSTANCE__;
-using HWND = HWND__*;          // a window: one widget of the program
+using HWND = HWND__*;          // a window: one of the program's
 using HHOOK = HHOOK__*;        // an installed hook; never dereferenced, only compared
 using HINSTANCE = HINSTANCE__*;  // a module; this program has only its own
 

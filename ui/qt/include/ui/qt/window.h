@@ -24,7 +24,6 @@ inline QWidget* widgetOf(const TControl& control)
 }
 
 // What every kind of window does with its widget.
-void placeWidget(QWidget& widget, const WindowBounds& bounds);
 void showWidgetCursor(QWidget& widget, TCursor cursor);
 void paintWidgetBackground(QWidget& widget, TColor color);
 void showWidgetFont(QWidget& widget, const TFont* own, TColor textColor);
@@ -61,10 +60,16 @@ public:
         return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
     }
 
-    void setBounds(const WindowBounds& bounds) override
+    void moveTo(int left, int top) override
     {
         if (widget_)
-            placeWidget(*widget_, bounds);
+            widget_->move(left, top);
+    }
+
+    void resizeTo(int width, int height) override
+    {
+        if (widget_)
+            widget_->resize(width, height);
     }
 
     void setCursor(TCursor cursor) override
