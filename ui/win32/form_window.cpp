@@ -39,7 +39,7 @@ public:
             return;
         const WindowBounds client = bounds();
         SetWindowLongPtrW(hwnd(), GWL_STYLE, static_cast<LONG_PTR>(formStyle(icons)));
-        setBounds(client);
+        placeClientArea(client);
     }
 
     // The caption is what assistive technology calls the window; a form has no other name.
@@ -57,13 +57,28 @@ public:
         return unitsOf(client);
     }
 
-    void setBounds(const WindowBounds& bounds) override
+    // A top-level window moves by its frame's corner.
+    void moveTo(int left, int top) override
+    {
+        if (hwnd() != nullptr)
+            SetWindowPos(hwnd(), nullptr, toDevice(left), toDevice(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // The size is the client area's; the frame comes around it.
+    void resizeTo(int width, int height) override
     {
         if (hwnd() == nullptr)
             return;
-        RECT frame{toDevice(bounds.left), toDevice(bounds.top), toDevice(bounds.left + bounds.width),
-                   toDevice(bounds.top + bounds.height)};
-        AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
+        const RECT frame = frameAround({0, 0, width, height});
+        SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void placeClientArea(const WindowBounds& bounds) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        const RECT frame = frameAround(bounds);
         SetWindowPos(hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
@@ -135,6 +150,15 @@ protected:
 
 private:
     DWORD style() const { return static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)); }
+
+    // The window's rectangle in pixels for a client area in units.
+    RECT frameAround(const WindowBounds& client) const
+    {
+        RECT frame{toDevice(client.left), toDevice(client.top), toDevice(client.left + client.width),
+                   toDevice(client.top + client.height)};
+        AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
+        return frame;
+    }
 
     WindowBounds unitsOf(const RECT& rect) const
     {

@@ -165,11 +165,16 @@ WindowBounds NativeWindow::childBounds() const
     return {toUnits(rect.left), toUnits(rect.top), toUnits(rect.right - rect.left), toUnits(rect.bottom - rect.top)};
 }
 
-void NativeWindow::setChildBounds(const WindowBounds& bounds)
+void NativeWindow::moveChild(int left, int top)
 {
     if (hwnd_ != nullptr)
-        SetWindowPos(hwnd_, nullptr, toDevice(bounds.left), toDevice(bounds.top), toDevice(bounds.width),
-                     toDevice(bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd_, nullptr, toDevice(left), toDevice(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void NativeWindow::resizeChild(int width, int height)
+{
+    if (hwnd_ != nullptr)
+        SetWindowPos(hwnd_, nullptr, 0, 0, toDevice(width), toDevice(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeWindow::setParentWindow(const ControlWindow* parent)

@@ -43,7 +43,8 @@ public:
     // The window's text, which assistive technology reads as its name.
     void setText(const std::string& text);
     WindowBounds childBounds() const;
-    void setChildBounds(const WindowBounds& bounds);
+    void moveChild(int left, int top);
+    void resizeChild(int width, int height);
     void setParentWindow(const ControlWindow* parent);
     void setTabStop(bool stop);
     void followInTabOrder(const ControlWindow& previous);
@@ -97,7 +98,8 @@ public:
     void setParent(ControlWindow* parent) override { setParentWindow(parent); }
     void show() override { showWindow(); }
     WindowBounds bounds() const override { return childBounds(); }
-    void setBounds(const WindowBounds& bounds) override { setChildBounds(bounds); }
+    void moveTo(int left, int top) override { moveChild(left, top); }
+    void resizeTo(int width, int height) override { resizeChild(width, height); }
     void setCursor(TCursor cursor) override { setPointer(cursor); }
     void setTabStop(bool stop) override { NativeWindow::setTabStop(stop); }
     void followInTabOrder(ControlWindow& previous) override { NativeWindow::followInTabOrder(previous); }
