@@ -45,9 +45,10 @@ copy_wine_prefix() {
   cp -a "$1" "$2"
 }
 
-# wine_setting <key> <name> <value>: sets a string value in the registry of $WINEPREFIX.
+# wine_setting <key> <name> <value> [type]: sets a value (a string unless type says otherwise,
+# REG_DWORD say) in the registry of $WINEPREFIX.
 wine_setting() {
-  "$WINE" reg add "$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null 2>&1
+  "$WINE" reg add "$1" /v "$2" /t "${4:-REG_SZ}" /d "$3" /f >/dev/null 2>&1
 }
 
 # run_wine <program> [argument...]: runs it in $WINEPREFIX with its output and status passed

@@ -42,7 +42,7 @@ protected:
     }
 
 private:
-    // The layout is in units of 96 dots an inch, scaled to the screen's pixels as it is drawn.
+    // The layout is in units of 96 dots an inch, drawn in the screen's pixels.
     void paint()
     {
         PAINTSTRUCT paint;
@@ -52,13 +52,9 @@ private:
         const HDC buffer = CreateCompatibleDC(dc);
         const HBITMAP pixels = CreateCompatibleBitmap(dc, area.right, area.bottom);
         const HGDIOBJ previous = SelectObject(buffer, pixels);
-        SetGraphicsMode(buffer, GM_ADVANCED);
-        const float scale = static_cast<float>(dpi()) / USER_DEFAULT_SCREEN_DPI;
-        const XFORM scaling{scale, 0, 0, scale, 0, 0};
-        SetWorldTransform(buffer, &scaling);
         const Size size{toUnits(area.right), toUnits(area.bottom)};
         if (chart_ != nullptr)
-            paintChart(buffer, *chart_, layout(buffer, size), size);
+            paintChart(buffer, dpi(), *chart_, layout(buffer, size));
         else
             FillRect(buffer, &area, backgroundBrush());
         BitBlt(dc, 0, 0, area.right, area.bottom, buffer, 0, 0, SRCCOPY);

@@ -23,8 +23,15 @@ if [ "$platform" = wine ]; then
   # Without a window manager Wine frames its windows itself and closes them at once.
   wine_setting 'HKCU\Software\Wine\X11 Driver' Managed N
   start_program() { "$WINE" "$program" >"$PRIVATE_RUNTIME_DIR/wine.log" 2>&1 & pid=$!; }
+  # at_density <dots an inch> <command...>: the command with the system at that density.
+  at_density() {
+    wine_setting 'HKCU\Control Panel\Desktop' LogPixels "$1" REG_DWORD
+    "${@:2}"
+    wine_setting 'HKCU\Control Panel\Desktop' LogPixels 96 REG_DWORD
+  }
 else
   start_program() { "$program" & pid=$!; }
+  at_density() { QT_SCALE_FACTOR=$(awk -v d="$1" 'BEGIN { print d / 96 }') "${@:2}"; }
 fi
 
 background="210 214 205"
@@ -150,6 +157,36 @@ chart() {
   close_form chart
 }
 
+# scaled <dots an inch>: the form at that density, everything scaled from the 96 it was designed
+# at: the client area's size, Panel1's corner crisp (grey just inside, the form's background just
+# outside), and a drag that moves Panel1 by the pointer's distance.
+scaled() {
+  at_density "$1" scaled_form "$1"
+}
+scaled_form() {
+  local dpi=$1 client_width client_height corner
+  client_width=$((334 * dpi / 96)) client_height=$((374 * dpi / 96)) corner=$((33 * dpi / 96))
+  start_program
+  window=$(form_window)
+  geometry "$window"
+  ox=$(((width - client_width) / 2))
+  oy=$((height - client_height - ox))
+  check "scaled $dpi: client area" "$client_width $client_height" "$((width - 2 * ox)) $((height - oy - ox))"
+  check "scaled $dpi: Panel1's corner crisp" "$grey / $background" \
+    "$(eventually "$grey / $background" panel_corner $((corner + 2)) $((34 * dpi / 96 + 2)) $((corner - 2)))"
+  point 100 100  # in pixels of the scaled form
+  xdotool mousedown 1
+  for step in $(seq 1 10); do point $((100 + step * 6)) 100; done
+  xdotool mouseup 1
+  point "${neutral[@]}"
+  check "scaled $dpi: moved by the pointer's 60 pixels" "$grey / $background" \
+    "$(eventually "$grey / $background" panel_corner $((corner + 62)) $((34 * dpi / 96 + 2)) $((corner + 58)))"
+  close_form "scaled $dpi"
+}
+panel_corner() {  # panel_corner <inside x> <y> <outside x>
+  echo "$(colour_at "$1" "$2") / $(colour_at "$3" "$2")"
+}
+
 # The whole window, frame included, in the middle of the screen.
 centred() {
   open_form
@@ -182,7 +219,7 @@ close-during-drag() {
 while read -r kind arguments; do
   case $kind in
     '' | '#'*) continue ;;
-    drag | right | key | tab | chart | centred | close | close-during-drag) "$kind" $arguments ;;
+    drag | right | key | tab | chart | scaled | centred | close | close-during-drag) "$kind" $arguments ;;
     *) fail "cases.txt: no such case: $kind" ;;
   esac
 done <"$here/cases.txt"

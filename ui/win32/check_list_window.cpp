@@ -19,6 +19,8 @@ public:
                                       WS_EX_CLIENTEDGE),
                       &list)
     {
+        // A list is the window colour until its control gives it another, as the platform's lists are.
+        setBackground(clWindow);
     }
 
     void showItems(const std::vector<std::string>& items, int itemHeight) override
@@ -36,6 +38,8 @@ public:
     }
 
 protected:
+    void densityChanged() override { ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight_)); }
+
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {

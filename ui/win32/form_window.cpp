@@ -130,9 +130,18 @@ public:
     void onClosed(std::function<void()> closed) override { closed_ = std::move(closed); }
 
 protected:
-    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM) override
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+        case WM_DPICHANGED: {
+            // On a screen of another density the window takes the place the system suggests,
+            // sized for it; its controls follow after it.
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            followDensity();
+            return 0;
+        }
         case WM_CLOSE:
             ShowWindow(hwnd(), SW_HIDE);
             if (closed_)

@@ -82,7 +82,7 @@ HWND makeChildWindow(LPCWSTR windowClass, DWORD style, DWORD extendedStyle)
 }
 
 NativeWindow::NativeWindow(HWND window, TControl* control)
-    : hwnd_(window), control_(control), brush_(CreateSolidBrush(background_))
+    : hwnd_(window), control_(control), placedAt_(dpi()), brush_(CreateSolidBrush(background_))
 {
     SetPropW(hwnd_, objectProperty, this);
     SetWindowSubclass(hwnd_, subclassProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -138,6 +138,8 @@ void NativeWindow::setBackground(TColor color)
 
 void NativeWindow::setFont(const TFont* own, TColor textColor)
 {
+    ownFont_ = own;
+    textColorValue_ = textColor;
     textColor_ = colorRef(textColor);
     if (own != nullptr) {
         font_ = fontHandle(*own, dpi());
@@ -206,6 +208,25 @@ void NativeWindow::showWindow()
         ShowWindow(hwnd_, SW_SHOWNA);
 }
 
+// A child keeps its place and size in units: in pixels they scale with the density.
+void NativeWindow::followDensity()
+{
+    const UINT now = dpi();
+    if (now == placedAt_)
+        return;
+    if (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) {
+        RECT rect;
+        GetWindowRect(hwnd_, &rect);
+        MapWindowPoints(HWND_DESKTOP, GetParent(hwnd_), reinterpret_cast<POINT*>(&rect), 2);
+        const auto scaled = [&](LONG pixels) { return MulDiv(pixels, static_cast<int>(now), static_cast<int>(placedAt_)); };
+        SetWindowPos(hwnd_, nullptr, scaled(rect.left), scaled(rect.top), scaled(rect.right - rect.left),
+                     scaled(rect.bottom - rect.top), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    placedAt_ = now;
+    setFont(ownFont_, textColorValue_);
+    densityChanged();
+}
+
 std::optional<LRESULT> NativeWindow::handleMessage(UINT, WPARAM, LPARAM)
 {
     return std::nullopt;
@@ -267,6 +288,9 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         if (font_ != nullptr)
             return reinterpret_cast<LRESULT>(font_);
         break;
+    case WM_DPICHANGED_AFTERPARENT:
+        followDensity();
+        return 0;
     default:
         break;
     }

@@ -63,6 +63,11 @@ protected:
     LRESULT classHandling(UINT message, WPARAM wParam, LPARAM lParam);
     // Whether the window's background is its parent's rather than its own colour.
     virtual bool showsParentBackground() const;
+    // The window is on a screen of another density now, and has been placed and given its font
+    // at that density; the kind redoes what else it sized.
+    virtual void densityChanged() {}
+    // Places and sizes the window, and its font, at the density of its screen.
+    void followDensity();
 
 private:
     static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -75,6 +80,9 @@ private:
 
     HWND hwnd_;
     TControl* control_;
+    UINT placedAt_;  // the density the window's place and size are in pixels of
+    const TFont* ownFont_ = nullptr;
+    TColor textColorValue_ = clWindowText;
     TCursor cursor_ = crDefault;
     COLORREF background_ = GetSysColor(COLOR_BTNFACE);
     HBRUSH brush_ = nullptr;
