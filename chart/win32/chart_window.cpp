@@ -32,23 +32,11 @@ public:
     }
 
 protected:
-    std::optional<LRESULT> handleMessage(UINT message, WPARAM, LPARAM) override
-    {
-        switch (message) {
-        case WM_ERASEBKGND: return TRUE;  // every pixel is painted below
-        case WM_PAINT: paint(); return 0;
-        default: return std::nullopt;
-        }
-    }
+    bool paintsItself() const override { return true; }
 
-private:
     // The layout is in units of 96 dots an inch, drawn in the screen's pixels.
-    void paint()
+    void paint(HDC dc, const RECT& area) override
     {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(hwnd(), &paint);
-        RECT area;
-        GetClientRect(hwnd(), &area);
         const HDC buffer = CreateCompatibleDC(dc);
         const HBITMAP pixels = CreateCompatibleBitmap(dc, area.right, area.bottom);
         const HGDIOBJ previous = SelectObject(buffer, pixels);
@@ -61,9 +49,9 @@ private:
         SelectObject(buffer, previous);
         DeleteObject(pixels);
         DeleteDC(buffer);
-        EndPaint(hwnd(), &paint);
     }
 
+private:
     const ChartLayout& layout(HDC dc, Size size)
     {
         if (!layout_ || layoutSize_ != size) {

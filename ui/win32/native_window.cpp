@@ -288,6 +288,21 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         if (font_ != nullptr)
             return reinterpret_cast<LRESULT>(font_);
         break;
+    case WM_ERASEBKGND:
+        if (paintsItself())
+            return TRUE;  // painted whole with the rest
+        break;
+    case WM_PAINT:
+        if (paintsItself()) {
+            PAINTSTRUCT painting;
+            const HDC dc = BeginPaint(hwnd_, &painting);
+            RECT area;
+            GetClientRect(hwnd_, &area);
+            paint(dc, area);
+            EndPaint(hwnd_, &painting);
+            return 0;
+        }
+        break;
     case WM_DPICHANGED_AFTERPARENT:
         followDensity();
         return 0;

@@ -25,36 +25,23 @@ public:
 protected:
     bool showsParentBackground() const override { return parentBackground_; }
 
-    std::optional<LRESULT> handleMessage(UINT message, WPARAM, LPARAM) override
-    {
-        switch (message) {
-        case WM_ERASEBKGND: return TRUE;  // painted whole below
-        case WM_PAINT: paint(); return 0;
-        default: return std::nullopt;
-        }
-    }
+    bool paintsItself() const override { return true; }
 
-private:
     // The background, a raised bevel one pixel wide and the caption in the middle.
-    void paint()
+    void paint(HDC dc, const RECT& client) override
     {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(hwnd(), &paint);
-        RECT area;
-        GetClientRect(hwnd(), &area);
+        RECT area = client;
         const NativeWindow* parent = NativeWindow::of(GetParent(hwnd()));
         FillRect(dc, &area, parentBackground_ && parent != nullptr ? parent->backgroundBrush() : backgroundBrush());
         DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-        {
-            const SelectedObject selectedFont(dc, font());
-            SetTextColor(dc, textColor());
-            SetBkMode(dc, TRANSPARENT);
-            DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        }
-        EndPaint(hwnd(), &paint);
+        const SelectedObject selectedFont(dc, font());
+        SetTextColor(dc, textColor());
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
+private:
     std::wstring caption_;
     bool parentBackground_ = true;
 };

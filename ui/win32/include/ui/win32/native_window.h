@@ -63,6 +63,9 @@ protected:
     LRESULT classHandling(UINT message, WPARAM wParam, LPARAM lParam);
     // Whether the window's background is its parent's rather than its own colour.
     virtual bool showsParentBackground() const;
+    // Whether the kind paints every pixel of the window itself, in paint.
+    virtual bool paintsItself() const { return false; }
+    virtual void paint(HDC, const RECT&) {}
     // The window is on a screen of another density now, and has been placed and given its font
     // at that density; the kind redoes what else it sized.
     virtual void densityChanged() {}
