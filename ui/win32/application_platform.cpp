@@ -4,6 +4,7 @@
 #include "ui/win32/conversions.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 namespace ui {
 namespace {
@@ -14,7 +15,17 @@ public:
     {
         const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&classes);
+        // Assistive technology in other processes reaches the windows' accessible objects through COM.
+        com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     }
+
+    ~Win32Application() override
+    {
+        if (com_)
+            CoUninitialize();
+    }
+    Win32Application(const Win32Application&) = delete;
+    Win32Application& operator=(const Win32Application&) = delete;
 
     // Tab and Shift+Tab go through the controls of the window a message is for, as in a dialog.
     void run() override
@@ -45,6 +56,7 @@ public:
     }
 
 private:
+    bool com_ = false;
     bool quitting_ = false;
 };
 

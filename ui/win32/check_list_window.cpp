@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "check_list_accessible.h"
 #include "platform.h"
 #include "ui/win32/conversions.h"
 #include "ui/win32/native_window.h"
@@ -49,6 +50,11 @@ protected:
         case WM_KEYDOWN:
             if (wParam == VK_SPACE)
                 toggle(ListBox_GetCaretIndex(hwnd()));
+            break;
+        case toggleItemMessage: toggle(static_cast<int>(wParam)); return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT accessible = answerCheckListObject(hwnd(), wParam, lParam))
+                return accessible;
             break;
         case WM_CHAR:
             // Space checks; it is no letter to search the items for.
