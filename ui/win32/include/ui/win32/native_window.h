@@ -31,7 +31,6 @@ public:
     // of its items), which is the child's own object's to give; nothing for other messages.
     static std::optional<LRESULT> answerChild(UINT message, WPARAM wParam, LPARAM lParam);
 
-    COLORREF background() const { return background_; }
     HBRUSH backgroundBrush() const { return brush_; }
     COLORREF textColor() const { return textColor_; }
     HFONT font() const { return font_; }
