@@ -15,6 +15,7 @@ test_packages=(
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
   python3 librsvg2-bin
   mutter xfwm4 openbox sway xwayland wmctrl
+  adwaita-qt6 qt6-gtk-platformtheme python3-xlib x11-xserver-utils
   dbus at-spi2-core python3-pyatspi locales
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
 )

@@ -78,9 +78,11 @@ public:
     }
     ui::WindowBounds frameBounds() const override
     {
+        // The fake's frames are whole pixels.
         const ui::FrameMargins& frame = fakeScreen().frame;
-        return {place.left - frame.left, place.top - frame.top, place.width + frame.left + frame.right,
-                place.height + frame.top + frame.bottom};
+        const auto whole = [](double pixels) { return static_cast<int>(pixels); };
+        return {place.left - whole(frame.left), place.top - whole(frame.top),
+                place.width + whole(frame.left + frame.right), place.height + whole(frame.top + frame.bottom)};
     }
     ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
     void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }

@@ -86,3 +86,31 @@ window_origin() {
 pointer_at() {  # the pointer's place on the screen as "x y"
   xdotool getmouselocation | sed 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/'
 }
+# moved_to <x> <y>: moves the pointer there and says where it is; repeated, it shows when a
+# confinement has ended.
+moved_to() {
+  xdotool mousemove "$1" "$2"
+  pointer_at
+}
+# start_window_manager <openbox|xfwm4|mutter|none>: starts it on the current display as a user
+# does, and returns once it runs and has framed a window of its own (a manager says what it
+# supports before it has finished starting): an xmessage, whose window is in $other_window.
+# Those of a desktop read their settings over the session's bus, which a desktop session has.
+start_window_manager() {
+  case $1 in
+    none) return 0 ;;
+    openbox) openbox --sm-disable & ;;
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off & ;;
+    mutter) dbus-run-session -- mutter --x11 --replace --sm-disable & ;;
+    *) echo "unknown window manager: $1" >&2; exit 2 ;;
+  esac >"$XDG_RUNTIME_DIR/manager.log" 2>&1
+  # Running, and saying what it supports: the program asks it for the frame before showing.
+  manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+      xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS
+  }
+  until_true manager_running || { echo "FAIL: $1 did not start"; cat "$XDG_RUNTIME_DIR/manager.log"; exit 1; }
+  xmessage -geometry +0+0 -name other "another window" 2>/dev/null &
+  other_window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+  until_true sh -c "xprop -id $other_window _NET_FRAME_EXTENTS | grep -q =" || { echo "FAIL: $1 framed no window"; exit 1; }
+}

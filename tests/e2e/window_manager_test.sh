@@ -17,26 +17,9 @@ start_xvfb 1024x768x24
 work=$XDG_RUNTIME_DIR
 screen_width=1024 screen_height=768
 
-# Each manager as a user starts it, and whether it takes Alt+drag for moving whole windows. Those
-# of a desktop read their settings over the session's bus, which a desktop session would have.
-case $manager in
-  openbox) openbox --sm-disable & alt_moves_window=yes ;;
-  xfwm4) dbus-run-session -- xfwm4 --compositor=off & alt_moves_window=yes ;;
-  # GNOME's own modifier for window moves is Super.
-  mutter) dbus-run-session -- mutter --x11 --replace --sm-disable & alt_moves_window=no ;;
-  *) echo "unknown window manager: $manager" >&2; exit 2 ;;
-esac >"$work/manager.log" 2>&1
-# Running, and saying what it supports: the program asks it for the frame before showing.
-manager_running() {
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
-    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS
-}
-until_true manager_running || { echo "FAIL: $manager did not start"; cat "$work/manager.log"; exit 1; }
-# A manager says what it supports before it has finished starting; one that has framed a window
-# is running, as it is when a user starts a program. The same window takes the focus later on.
-xmessage -geometry +0+0 -name other "another window" 2>/dev/null &
-other=$(timeout 20 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
-until_true sh -c "xprop -id $other _NET_FRAME_EXTENTS | grep -q =" || { echo "FAIL: $manager framed no window"; exit 1; }
+start_window_manager "$manager"
+# Whether it takes Alt+drag for moving whole windows; GNOME's own modifier for that is Super.
+case $manager in mutter) alt_moves_window=no ;; *) alt_moves_window=yes ;; esac
 
 "$program" 2>"$work/program.log" &
 pid=$!
@@ -67,12 +50,6 @@ drag_to() {
   for step in $(seq 1 10); do
     xdotool mousemove $((from_x + ($1 - from_x) * step / 10)) $((from_y + ($2 - from_y) * step / 10))
   done
-}
-# moved_to <x> <y>: moves the pointer there and says where it is; repeated, it shows when a
-# confinement has ended.
-moved_to() {
-  xdotool mousemove "$1" "$2"
-  pointer_at
 }
 wait_for_size_all() { cursor_changed "$xprobe" "$arrow" >/dev/null; }
 
@@ -128,7 +105,7 @@ read -r panel_x panel_y < <(pointer_at)
 xdotool mousedown 1
 wait_for_size_all || fail "no size-all pointer on the press before the focus moves"
 drag_to $((panel_x + 20)) $((panel_y + 10))
-xdotool windowactivate "$other"
+xdotool windowactivate "$other_window"
 check "pointer free once the focus has gone" "5 5" "$(eventually "5 5" moved_to 5 5)"
 xdotool mouseup 1
 kill %xmessage

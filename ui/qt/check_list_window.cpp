@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include <QListWidget>
+#include <QPainter>
 
+#include "background.h"
 #include "check_list_accessible.h"
 #include "crisp_frame_style.h"
 #include "platform.h"
@@ -12,7 +14,36 @@
 namespace ui {
 namespace {
 
-// The style's check boxes are taller than a short item; this one keeps them inside their row.
+// A box in the list's own text colour on its own background, the pair every style keeps readable:
+// some styles' boxes, dark ones and those drawn for rows this short, all but vanish against it.
+void drawCheckBox(QPainter& painter, const QStyleOption& option)
+{
+    const int side = std::min(option.rect.width(), option.rect.height());
+    QRect box(0, 0, side, side);
+    box.moveCenter(option.rect.center());
+    const QColor ink = option.palette.color(QPalette::Text);
+    painter.fillRect(box, option.palette.base());
+    fillBand(painter, box, 1, ink, ink);
+    if (option.state.testFlag(QStyle::State_NoChange)) {
+        painter.fillRect(box.adjusted(3, 3, -3, -3), ink);
+    } else if (option.state.testFlag(QStyle::State_On)) {
+        // Inside the outline, with room for the pen's width.
+        const QRectF inside = QRectF(box).adjusted(2.5, 2.5, -2.5, -2.5);
+        const QPointF tick[] = {
+            {inside.left(), inside.top() + inside.height() * 0.5},
+            {inside.left() + inside.width() * 0.4, inside.bottom()},
+            {inside.right(), inside.top()},
+        };
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ink, std::max(1.5, side / 7.0), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        painter.drawPolyline(tick, 3);
+        painter.restore();
+    }
+}
+
+// The style's check boxes are taller than a short item; this one keeps them inside their row,
+// and draws them so that they show against the list under any style.
 class CheckBoxFitStyle final : public CrispFrameStyle {
 public:
     void setItemHeight(int height) { indicatorSize_ = std::max(minimumIndicator, height - 2); }
@@ -22,6 +53,14 @@ public:
         if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
             return std::min(indicatorSize_, CrispFrameStyle::pixelMetric(metric, option, widget));
         return CrispFrameStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorItemViewItemCheck)
+            return CrispFrameStyle::drawPrimitive(element, option, painter, widget);
+        drawCheckBox(*painter, *option);
     }
 
 private:
@@ -59,12 +98,9 @@ public:
 
     void showColor(TColor color) override
     {
-        auto* list = widgetAs<QListWidget>();
-        if (list == nullptr)
-            return;
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, qtColor(color));
-        list->setPalette(palette);
+        // The list's viewport fills the background with the palette's base colour.
+        if (auto* list = widgetAs<QListWidget>())
+            showBackground(*list, QPalette::Base, qtColor(color), false);
     }
 
 private:

@@ -5,10 +5,7 @@
 #include <QStyleOptionFrame>
 
 namespace ui {
-namespace {
 
-// The band of the given width just inside outer, its top and left sides in one colour and its
-// bottom and right sides in the other.
 void fillBand(QPainter& painter, const QRect& outer, int width, const QColor& topLeft, const QColor& bottomRight)
 {
     const QRect inner = outer.adjusted(width, width, -width, -width);
@@ -17,6 +14,8 @@ void fillBand(QPainter& painter, const QRect& outer, int width, const QColor& to
     painter.fillRect(QRect(inner.right() + 1, inner.top(), width, outer.height() - width), bottomRight);
     painter.fillRect(QRect(inner.left(), inner.bottom() + 1, inner.width() + width, width), bottomRight);
 }
+
+namespace {
 
 // The outline colour the toolkit's Fusion style, its default on Linux, gives a styled panel on
 // this palette.

@@ -79,7 +79,7 @@ public:
 
     std::optional<ScreenAreas> screenAreas() const override
     {
-        QScreen* screen = window().screen() != nullptr ? window().screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = placementScreen();
         if (screen == nullptr)
             return std::nullopt;
         return ScreenAreas{boundsOf(screen->geometry()), boundsOf(screen->availableGeometry())};
@@ -89,7 +89,10 @@ public:
 
     FrameMargins expectedFrame() override
     {
-        const QMargins margins = winapi::expectedFrameMargins(window());
+        // The manager's frame comes in the screen's device pixels; the window is placed in Qt's.
+        const QScreen* screen = placementScreen();
+        const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+        const QMarginsF margins = QMarginsF(winapi::expectedFrameMargins(window())) / ratio;
         return {margins.left(), margins.top(), margins.right(), margins.bottom()};
     }
 
@@ -98,6 +101,11 @@ public:
 private:
     // The form's widget lives as long as the form: nothing else deletes a top-level widget.
     TopLevelWidget& window() const { return *widgetAs<TopLevelWidget>(); }
+
+    const QScreen* placementScreen() const
+    {
+        return shown_ && window().screen() != nullptr ? window().screen() : QGuiApplication::primaryScreen();
+    }
 
     bool shown_ = false;
 };

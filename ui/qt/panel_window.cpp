@@ -1,6 +1,7 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "background.h"
 #include "platform.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/control_widget.h"
@@ -54,13 +55,8 @@ public:
 
     void showColor(TColor color) override
     {
-        auto* frame = widgetAs<PanelFrame>();
-        if (frame == nullptr)
-            return;
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::Window, qtColor(color));
-        frame->setPalette(palette);
-        frame->setAutoFillBackground(!parentBackground_);
+        if (auto* frame = widgetAs<PanelFrame>())
+            showBackground(*frame, QPalette::Window, qtColor(color), !parentBackground_);
     }
 
 private:

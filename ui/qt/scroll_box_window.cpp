@@ -1,5 +1,6 @@
 #include <QScrollArea>
 
+#include "background.h"
 #include "platform.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/control_widget.h"
@@ -21,14 +22,8 @@ public:
 
     void showColor(TColor color) override
     {
-        auto* area = widgetAs<QScrollArea>();
-        if (area == nullptr)
-            return;
-        QWidget* viewport = area->viewport();
-        QPalette palette = viewport->palette();
-        palette.setColor(QPalette::Window, qtColor(color));
-        viewport->setPalette(palette);
-        viewport->setAutoFillBackground(true);
+        if (auto* area = widgetAs<QScrollArea>())
+            showBackground(*area->viewport(), QPalette::Window, qtColor(color), true);
     }
 };
 

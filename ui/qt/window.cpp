@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "background.h"
 #include "platform.h"
 #include "ui/qt/conversions.h"
 
@@ -22,10 +23,7 @@ void showWidgetCursor(QWidget& widget, TCursor cursor)
 
 void paintWidgetBackground(QWidget& widget, TColor color)
 {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, qtColor(color));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+    showBackground(widget, QPalette::Window, qtColor(color), true);
 }
 
 void showWidgetFont(QWidget& widget, const TFont* own, TColor textColor)

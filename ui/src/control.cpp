@@ -174,9 +174,21 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
 }
 
+void TControl::WindowStyled()
+{
+    if (colorShown_)
+        RefreshColor();
+}
+
 void TControl::ShowColor(TColor color)
 {
     window_->showColor(color);
+}
+
+void TControl::RefreshColor()
+{
+    colorShown_ = true;
+    ShowColor(color_);
 }
 
 const std::vector<TControl*>& TControl::childControls() const
@@ -188,7 +200,7 @@ const std::vector<TControl*>& TControl::childControls() const
 
 void TControl::applyColor()
 {
-    ShowColor(color_);
+    RefreshColor();
     for (TControl* child : childControls()) {
         if (child->parentColor_)
             child->parentColorChanged();

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "exception_report.h"
@@ -114,26 +115,28 @@ void TForm::ReadDescription(std::string_view description, const FormBindings& bi
 }
 
 // The whole window, frame included, goes in the middle of the screen (or of the main form),
-// but never above or left of the desktop's edge.
+// but never above or left of the desktop's edge. On a desktop of several monitors the screen is
+// the primary one, where the desktop puts new windows.
 void TForm::placeOnFirstShow()
 {
     if (position_ != poScreenCenter && position_ != poMainFormCenter)
         return;
     const TForm* mainForm = Application->MainForm();
     const bool onMainForm = position_ == poMainFormCenter && mainForm != nullptr && mainForm != this;
-    const std::optional<ScreenAreas> screen = formWindow().screenAreas();
+    const std::optional<ScreenAreas> screen = (onMainForm ? mainForm->formWindow() : formWindow()).screenAreas();
     if (!screen)
         return;
     const WindowBounds area = onMainForm ? mainForm->formWindow().frameBounds() : screen->screen;
     const WindowBounds& desktop = screen->available;
     const FrameMargins margins = formWindow().expectedFrame();
     const WindowBounds client = formWindow().bounds();
-    const int frameWidth = margins.left + client.width + margins.right;
-    const int frameHeight = margins.top + client.height + margins.bottom;
-    const int left = std::max(desktop.left, area.left + (area.width - frameWidth) / 2);
-    const int top = std::max(desktop.top, area.top + (area.height - frameHeight) / 2);
+    const double frameWidth = margins.left + client.width + margins.right;
+    const double frameHeight = margins.top + client.height + margins.bottom;
+    const double left = std::max<double>(desktop.left, area.left + (area.width - frameWidth) / 2);
+    const double top = std::max<double>(desktop.top, area.top + (area.height - frameHeight) / 2);
     // Placed by its client area: the window system may not know the frame before the first show.
-    formWindow().placeClientArea({left + margins.left, top + margins.top, client.width, client.height});
+    formWindow().placeClientArea({static_cast<int>(std::lround(left + margins.left)),
+                                  static_cast<int>(std::lround(top + margins.top)), client.width, client.height});
 }
 
 void TForm::closed()

@@ -18,7 +18,7 @@ void TPanel::SetParentBackground(bool value)
 {
     parentBackground_ = value;
     windowAs<PanelWindow>().showParentBackground(value);
-    ShowColor(GetColor());
+    RefreshColor();
 }
 
 const ClassInfo& TPanel::classInfo()

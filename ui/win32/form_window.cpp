@@ -106,7 +106,11 @@ public:
     {
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
-        if (hwnd() == nullptr || !GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor))
+        // Before its first show the window is nowhere yet: new windows go to the primary monitor,
+        // the one with the screen's origin.
+        const HMONITOR screen = shown_ ? MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                                       : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+        if (hwnd() == nullptr || !GetMonitorInfoW(screen, &monitor))
             return std::nullopt;
         return ScreenAreas{unitsOf(monitor.rcMonitor), unitsOf(monitor.rcWork)};
     }
@@ -124,7 +128,8 @@ public:
         RECT frame{};
         if (hwnd() != nullptr)
             AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
-        return {toUnits(-frame.left), toUnits(-frame.top), toUnits(frame.right), toUnits(frame.bottom)};
+        const double scale = static_cast<double>(dpi()) / USER_DEFAULT_SCREEN_DPI;
+        return {-frame.left / scale, -frame.top / scale, frame.right / scale, frame.bottom / scale};
     }
 
     void onClosed(std::function<void()> closed) override { closed_ = std::move(closed); }

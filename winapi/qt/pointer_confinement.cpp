@@ -34,6 +34,10 @@ PointerConfinement::PointerConfinement(const QWidget* area)
         return;
     // The toolkit's own grab (an input-extension grab) cannot confine; the core grab that
     // replaces it on the server can, and the toolkit's widgets keep their grabber meanwhile.
+    // Between the two grabs the pointer belongs to no one, and input that other clients inject
+    // then (remote control, scripted input), a quick release above all, would go to whatever lies
+    // under the pointer and never end the move. Holding the server for the switch keeps it out.
+    xcb_grab_server(connection);
     QWindow* const topLevel = area->window()->windowHandle();
     if (topLevel != nullptr)
         topLevel->setMouseGrabEnabled(false);
@@ -48,6 +52,8 @@ PointerConfinement::PointerConfinement(const QWidget* area)
     // toolkit's grab back, or a release outside the window would never reach the move loop.
     if (!confined_ && topLevel != nullptr)
         topLevel->setMouseGrabEnabled(true);
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
 }
 
 PointerConfinement::~PointerConfinement()

@@ -75,6 +75,9 @@ public:
     // Called by the control's window after the window's own press handling; X and Y are in the
     // control's client coordinates.
     void WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Called by the control's window once the platform's style has styled it: some styles change
+    // a window's background there (one turns a scroll area's off), and the control's colour wins.
+    void WindowStyled();
 
 protected:
     // window becomes the control's window; the control owns it.
@@ -93,6 +96,8 @@ protected:
     virtual winapi::LRESULT WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
     // Shows the control's colour; the default has the window show it.
     virtual void ShowColor(TColor color);
+    // Shows the control's own colour again, for a control whose way of showing it has changed.
+    void RefreshColor();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     // The caption the control shows, empty if it shows none; a control with one calls
     // ShowAccessibleName whenever it changes.
@@ -116,6 +121,7 @@ private:
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
+    bool colorShown_ = false;  // false until the colour is first set: until then the style's shows
     bool parentFont_ = true;
     bool takingParentFont_ = false;
     int tabOrder_ = -1;

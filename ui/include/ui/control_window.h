@@ -25,12 +25,13 @@ struct WindowBounds {
     friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
 };
 
-// The widths of a frame around a window.
+// The widths of a frame around a window, in the program's coordinates (a fraction of a pixel
+// where the window system's pixels are scaled).
 struct FrameMargins {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
 };
 
 // Every operation does nothing once the window has gone (with its parent's window, say), and
@@ -92,7 +93,8 @@ public:
     virtual void setBorderIcons(TBorderIcons icons) = 0;
     // As though the user closed it: the window's closed handler runs.
     virtual void close() = 0;
-    // The screen the window is on, or nothing where there is no screen at all.
+    // The screen the window is on; before its first show, the one where the desktop puts new
+    // windows (the primary one). Nothing where there is no screen at all.
     virtual std::optional<ScreenAreas> screenAreas() const = 0;
     // The window's place on the screen, frame included.
     virtual WindowBounds frameBounds() const = 0;

@@ -34,6 +34,18 @@ protected:
     // A quick second press is a press like any other.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
+    bool event(QEvent* event) override
+    {
+        const bool handled = Base::event(event);
+        // The style polishes the widget before its first show and again when the style changes.
+        // A style set while the window is being made, before its control exists, has polished
+        // nothing yet: the first show does.
+        if ((event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) &&
+            Base::testAttribute(Qt::WA_WState_Polished))
+            control_.WindowStyled();
+        return handled;
+    }
+
 private:
     TControl& control_;
 };
