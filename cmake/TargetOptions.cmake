@@ -41,7 +41,7 @@ function(moveform_program_options)
   # words instead of a table entry each.
   foreach(target IN LISTS ARGN)
     get_target_property(type ${target} TYPE)
-    # An ELF linker's option; a Windows executable's relocations are packed by its format.
+    # An ELF linker's option, which the Windows (PE) linker has not.
     if(type STREQUAL "EXECUTABLE" AND NOT WIN32)
       target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
     endif()
