@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"screen_centre", poScreenCenter, 300, 200, {}, {350, 300, 300, 200}},
         PlacementCase{"screen_centre_frame_included", poScreenCenter, 300, 200, {4, 24, 6, 2},
                       {4 + 345, 24 + 287, 300, 200}},
+        // A scaled screen's frame in the program's pixels: the place is rounded once, at the end.
+        PlacementCase{"fractional_frame", poScreenCenter, 300, 200, {1.5, 10.5, 1.5, 1.5}, {350, 305, 300, 200}},
         PlacementCase{"larger_than_the_desktop", poScreenCenter, 1200, 900, {4, 24, 4, 4}, {4, 30 + 24, 1200, 900}},
         PlacementCase{"main_form_centre_of_the_main_form_itself", poMainFormCenter, 300, 200, {}, {350, 300, 300, 200}}),
     [](const auto& info) { return std::string(info.param.what); });
