@@ -2,9 +2,14 @@
 # builds <form class> from its embedded description and reports a bad one as file:line:column.
 function(add_form_checker name)
   cmake_parse_arguments(ARG "" "UNIT;CLASS;HEADER" "" ${ARGN})
-  add_executable(${name} ${PROJECT_SOURCE_DIR}/formcheck/form_check.cpp)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/formcheck/form_check.cpp
+                         ${PROJECT_SOURCE_DIR}/formcheck/${MOVEFORM_PLATFORM}/check_platform.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/formcheck)
   target_compile_definitions(${name} PRIVATE FORM_CLASS=${ARG_CLASS} "FORM_HEADER=\"${ARG_HEADER}\"")
-  target_link_libraries(${name} PRIVATE ${ARG_UNIT} ui_qt)
+  target_link_libraries(${name} PRIVATE ${ARG_UNIT})
+  if(MOVEFORM_PLATFORM STREQUAL "qt")
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+  endif()
 endfunction()
 
 # check_form_at_build(<target> CHECKER <checker> DESCRIPTION <file>): <target> is built only

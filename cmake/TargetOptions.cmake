@@ -17,7 +17,11 @@ function(moveform_target_options)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
     # Start-up pays for every page and symbol binding of the binary: drop the code nothing calls.
     target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
-    if(type STREQUAL "EXECUTABLE")
+    if(type STREQUAL "EXECUTABLE" AND WIN32)
+      # One executable that needs nothing but the system's libraries: the C++ runtime and the
+      # thread library are linked in. The PE linker has no --as-needed; it takes only what is used.
+      target_link_options(${target} PRIVATE -static -Wl,--gc-sections -Wl,-O1)
+    elseif(type STREQUAL "EXECUTABLE")
       target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,--as-needed -Wl,-O1)
     endif()
     if(MOVEFORM_SANITIZE)
@@ -37,7 +41,8 @@ function(moveform_program_options)
   # words instead of a table entry each.
   foreach(target IN LISTS ARGN)
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
+    # An ELF linker's option, which the Windows (PE) linker has not.
+    if(type STREQUAL "EXECUTABLE" AND NOT WIN32)
       target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
     endif()
   endforeach()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when any is missing.
-# Usage: scripts/setup.sh [build|test|package-check]
+# Usage: scripts/setup.sh [build|windows|test|package-check]
 set -euo pipefail
 
 build_packages=(
@@ -19,18 +19,22 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi locales
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
 )
+# The Windows build: the cross compiler, Wine to run what it builds, GoogleTest's sources to
+# build the test framework for Windows, and the private X server Wine's windows open on.
+windows_packages=(g++-mingw-w64-x86-64 wine64 googletest xvfb)
 check_packages=(debootstrap)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
   build) ;;
-  test) wanted+=("${test_packages[@]}") ;;
+  windows) wanted+=("${windows_packages[@]}") ;;
+  test) wanted+=("${test_packages[@]}" "${windows_packages[@]}") ;;
   package-check) wanted+=("${test_packages[@]}" "${check_packages[@]}") ;;
-  *) echo "usage: $0 [build|test|package-check]" >&2; exit 2 ;;
+  *) echo "usage: $0 [build|windows|test|package-check]" >&2; exit 2 ;;
 esac
 
 # The Wayland tests run compositors that refuse root as this user.
-if [ "${1:-build}" != build ] && [ "$(id -u)" -eq 0 ] && ! id moveform-test >/dev/null 2>&1; then
+if [ "${1:-build}" != build ] && [ "${1:-build}" != windows ] && [ "$(id -u)" -eq 0 ] && ! id moveform-test >/dev/null 2>&1; then
   useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin moveform-test
 fi
 

@@ -4,6 +4,8 @@
 //   xprobe pixel <x> <y> [window]     prints the colour at a point of the window (or screen) as "r g b"
 //   xprobe drawn <x> <y> <window>     the same, read from what the window holds: under a compositing
 //                                     manager, what the program drew, shown on the screen or not yet
+//   xprobe count <x> <y> <w> <h> <r> <g> <b> [window]
+//                                     prints how many pixels of that area are near that colour
 //   xprobe cursor                     prints a fingerprint of the pointer's current shape
 //   xprobe close <window>             asks the window to close, as a window manager's close button does
 // Windows are given as numbers (decimal or 0x-hex), as xdotool prints them.
@@ -16,6 +18,7 @@
 #include <string>
 
 #include <QColor>
+#include <QRect>
 #include <QImage>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -64,6 +67,29 @@ int pixel(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t
     }
     const QColor colour = pixels.pixelColor(x, y);
     std::printf("%d %d %d\n", colour.red(), colour.green(), colour.blue());
+    return 0;
+}
+
+// Near: each channel within 16 of the colour's, so that the cores of smoothed glyphs count as
+// their colour and other colours do not.
+int count(xcb_connection_t* connection, const xcb_screen_t& screen, xcb_window_t window, const QRect& area,
+          const QColor& colour)
+{
+    const QImage pixels = screenImage(connection, screen, window);
+    if (pixels.isNull())
+        return 1;
+    constexpr int tolerance = 16;
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!pixels.valid(x, y) || qAlpha(pixels.pixel(x, y)) == 0)
+                continue;
+            const QColor seen = pixels.pixelColor(x, y);
+            found += std::abs(seen.red() - colour.red()) <= tolerance && std::abs(seen.green() - colour.green()) <= tolerance &&
+                     std::abs(seen.blue() - colour.blue()) <= tolerance;
+        }
+    }
+    std::printf("%d\n", found);
     return 0;
 }
 
@@ -116,11 +142,11 @@ int main(int argc, char** argv)
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = (command == "shot" && (argc == 3 || argc == 4)) ||
                        (command == "pixel" && (argc == 4 || argc == 5)) || (command == "drawn" && argc == 5) ||
-                       (command == "cursor" && argc == 2) ||
+                       (command == "count" && (argc == 9 || argc == 10)) || (command == "cursor" && argc == 2) ||
                        (command == "close" && argc == 3);
     if (!known) {
-        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | drawn <x> <y> <window> | "
-                             "cursor | close <window>\n");
+        std::fprintf(stderr, "usage: xprobe shot <file.png> [window] | pixel <x> <y> [window] | drawn <x> <y> <window> |"
+                             " count <x> <y> <w> <h> <r> <g> <b> [window] | cursor | close <window>\n");
         return 2;
     }
     int screenNumber = 0;
@@ -138,6 +164,10 @@ int main(int argc, char** argv)
     int result = 0;
     if (command == "shot")
         result = shot(connection, *screens.data, windowArgument(3), argv[2]);
+    else if (command == "count")
+        result = count(connection, *screens.data, windowArgument(9),
+                       QRect(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])),
+                       QColor(std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])));
     else if (command == "cursor")
         result = cursor(connection);
     else if (command == "pixel" || command == "drawn")

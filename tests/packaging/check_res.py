@@ -49,10 +49,14 @@ def check_manifest(text: bytes) -> list[str]:
          "{urn:schemas-microsoft-com:asm.v3}requestedPrivileges/{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel",
          {"level": "asInvoker", "uiAccess": "false"}),
     ]
+    settings = ("{urn:schemas-microsoft-com:asm.v3}application/{urn:schemas-microsoft-com:asm.v3}windowsSettings/"
+                "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness")
     failures = []
     for path, attributes in wanted:
         if not any(element.attrib == attributes for element in root.findall(path)):
             failures.append(f"manifest has no {path.rsplit('}', 1)[1]} with {attributes}")
+    if not any(element.text == "PerMonitorV2" for element in root.findall(settings)):
+        failures.append("manifest does not ask for per-monitor DPI awareness (PerMonitorV2)")
     return failures
 
 

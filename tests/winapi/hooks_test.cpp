@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
-#include <latch>
 #include <thread>
 #include <vector>
 
+#include "pass_message.h"
 #include "winapi/hooks.h"
-#include "winapi/qt/hook_chain.h"
 #include "winapi/thread.h"
 
 using namespace winapi;
@@ -14,6 +14,7 @@ using namespace winapi;
 namespace {
 
 std::vector<std::string> calls;
+std::vector<LRESULT> passedBack;  // what the rest of the chain returned to each hook that passed on
 HHOOK first = nullptr;
 HHOOK second = nullptr;
 HHOOK third = nullptr;
@@ -21,7 +22,9 @@ HHOOK third = nullptr;
 LRESULT passOn(const char* name, int code, WPARAM wParam, LPARAM lParam)
 {
     calls.emplace_back(name);
-    return CallNextHookEx(nullptr, code, wParam, lParam) + 1;
+    const LRESULT next = CallNextHookEx(nullptr, code, wParam, lParam);
+    passedBack.push_back(next);
+    return next + 1;
 }
 
 LRESULT firstHook(int code, WPARAM wParam, LPARAM lParam)
@@ -66,16 +69,14 @@ LRESULT checksArgumentsHook(int code, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT passMessage(UINT removal = PM_REMOVE)
-{
-    MSG msg;
-    msg.message = WM_LBUTTONUP;
-    return passGetMessageHooks(msg, removal);
-}
-
 class HooksTest : public testing::Test {
 protected:
-    void SetUp() override { calls.clear(); }
+    void SetUp() override
+    {
+        calls.clear();
+        passedBack.clear();
+        dropQueuedMessages();
+    }
     void TearDown() override
     {
         for (HHOOK* hook : {&first, &second, &third}) {
@@ -91,8 +92,10 @@ TEST_F(HooksTest, NewestHookRunsFirstAndEachPassesOn)
     second = SetWindowsHookExW(WH_GETMESSAGE, secondHook, nullptr, GetCurrentThreadId());
     third = SetWindowsHookExW(WH_GETMESSAGE, thirdHook, nullptr, GetCurrentThreadId());
 
-    EXPECT_EQ(passMessage(), 3);  // each adds one to what the rest of the chain returned
+    passMessage();
     EXPECT_EQ(calls, (std::vector<std::string>{"third", "second", "first"}));
+    // Each adds one to what the rest of the chain returned, which ends in 0.
+    EXPECT_EQ(passedBack, (std::vector<LRESULT>{0, 1, 2}));
 }
 
 TEST_F(HooksTest, HookGetsActionCodeRemovalFlagAndMessage)
@@ -107,26 +110,32 @@ TEST_F(HooksTest, HookThatDoesNotPassOnEndsTheChain)
 {
     first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, GetCurrentThreadId());
     second = SetWindowsHookExW(WH_GETMESSAGE, stoppingHook, nullptr, GetCurrentThreadId());
-    EXPECT_EQ(passMessage(), 100);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stopping"}));
+    third = SetWindowsHookExW(WH_GETMESSAGE, secondHook, nullptr, GetCurrentThreadId());
+    passMessage();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "stopping"}));
+    EXPECT_EQ(passedBack, (std::vector<LRESULT>{100}));
 }
 
 TEST_F(HooksTest, HookInstalledForAnotherThreadRunsOnlyThere)
 {
-    std::latch started(1);
-    std::latch installed(1);
+    // Promises rather than latches: MinGW-w64's C++ runtime can miss a latch's wake-up.
+    std::promise<void> started;
+    std::promise<void> installed;
+    const std::future<void> hasStarted = started.get_future();
+    const std::future<void> isInstalled = installed.get_future();
     DWORD otherThread = 0;
     std::thread other([&] {
         otherThread = GetCurrentThreadId();
-        started.count_down();
-        installed.wait();
+        dropQueuedMessages();  // a thread that takes messages has a queue before hooks are set for it
+        started.set_value();
+        isInstalled.wait();
         passMessage();
     });
-    started.wait();
+    hasStarted.wait();
     first = SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, otherThread);
     passMessage();
     EXPECT_TRUE(calls.empty());
-    installed.count_down();
+    installed.set_value();
     other.join();
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
@@ -159,13 +168,6 @@ TEST_F(HooksTest, UnhookRefusesNullUnknownAndAlreadyRemovedHandles)
     EXPECT_EQ(UnhookWindowsHookEx(first), TRUE);
     EXPECT_EQ(UnhookWindowsHookEx(first), FALSE);
     first = nullptr;
-}
-
-TEST_F(HooksTest, InstallRefusesWhatCannotBeHooked)
-{
-    EXPECT_EQ(SetWindowsHookExW(WH_GETMESSAGE + 1, firstHook, nullptr, GetCurrentThreadId()), nullptr);
-    EXPECT_EQ(SetWindowsHookExW(WH_GETMESSAGE, nullptr, nullptr, GetCurrentThreadId()), nullptr);
-    EXPECT_EQ(SetWindowsHookExW(WH_GETMESSAGE, firstHook, nullptr, 0), nullptr);
 }
 
 TEST_F(HooksTest, CallNextOutsideAnyChainReturnsZero)

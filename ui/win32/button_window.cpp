@@ -1,0 +1,27 @@
+#include "platform.h"
+#include "ui/win32/conversions.h"
+#include "ui/win32/native_window.h"
+
+namespace ui {
+namespace {
+
+class ButtonWindow final : public Win32Window<ControlWindow> {
+public:
+    explicit ButtonWindow(TControl& button) : Win32Window(makeChildWindow(L"BUTTON", BS_PUSHBUTTON, 0), &button) {}
+
+    void showCaption(const std::string& caption) override { setText(caption); }
+    // A button's face belongs to the theme; around it, its parent shows.
+    void showColor(TColor) override {}
+
+protected:
+    bool showsParentBackground() const override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button)
+{
+    return std::make_unique<ButtonWindow>(button);
+}
+
+}  // namespace ui

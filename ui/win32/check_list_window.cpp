@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "check_list_accessible.h"
+#include "platform.h"
+#include "ui/win32/conversions.h"
+#include "ui/win32/native_window.h"
+#include "ui/win32/selected_object.h"
+
+#include <windowsx.h>
+
+namespace ui {
+namespace {
+
+// Each item's check state is its item data: 0 unchecked, 1 checked.
+class Win32CheckListWindow final : public Win32Window<CheckListWindow> {
+public:
+    explicit Win32CheckListWindow(TControl& list)
+        : Win32Window(makeChildWindow(L"LISTBOX",
+                                      LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+                                      WS_EX_CLIENTEDGE),
+                      &list)
+    {
+        // A list is the window colour until its control gives it another, as the platform's lists are.
+        setBackground(clWindow);
+    }
+
+    void showItems(const std::vector<std::string>& items, int itemHeight) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        itemHeight_ = itemHeight;
+        SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+        ListBox_ResetContent(hwnd());
+        for (const std::string& item : items)
+            ListBox_AddString(hwnd(), wideText(item).c_str());
+        ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight));
+        SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+
+protected:
+    void densityChanged() override { ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight_)); }
+
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_DRAWITEM: drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: toggleAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE)
+                toggle(ListBox_GetCaretIndex(hwnd()));
+            break;
+        case toggleItemMessage: toggle(static_cast<int>(wParam)); return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT accessible = answerCheckListObject(hwnd(), wParam, lParam))
+                return accessible;
+            break;
+        case WM_CHAR:
+            // Space checks; it is no letter to search the items for.
+            if (wParam == L' ')
+                return 0;
+            break;
+        default: break;
+        }
+        return std::nullopt;
+    }
+
+private:
+    int boxSize() const { return toDevice(itemHeight_ - 2 > 6 ? itemHeight_ - 2 : 6); }
+
+    // A press on an item's check box checks or unchecks it.
+    void toggleAt(int x, int y)
+    {
+        const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, MAKELPARAM(x, y));
+        if (HIWORD(hit) == 0 && x < boxSize() + toDevice(2))
+            toggle(LOWORD(hit));
+    }
+
+    void toggle(int item)
+    {
+        if (item < 0 || item >= ListBox_GetCount(hwnd()))
+            return;
+        ListBox_SetItemData(hwnd(), item, ListBox_GetItemData(hwnd(), item) == 0 ? 1 : 0);
+        RECT rect;
+        ListBox_GetItemRect(hwnd(), item, &rect);
+        InvalidateRect(hwnd(), &rect, FALSE);
+        // Assistive technology hears the item's new state.
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd(), OBJID_CLIENT, item + 1);
+    }
+
+    void drawItem(const DRAWITEMSTRUCT& item)
+    {
+        if (item.itemID == static_cast<UINT>(-1))
+            return;
+        const HDC dc = item.hDC;
+        RECT row = item.rcItem;
+        const bool selected = (item.itemState & ODS_SELECTED) != 0;
+        const HBRUSH background = selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : backgroundBrush();
+        FillRect(dc, &row, background);
+        const int box = boxSize();
+        RECT check{row.left + toDevice(1), row.top + (row.bottom - row.top - box) / 2, 0, 0};
+        check.right = check.left + box;
+        check.bottom = check.top + box;
+        drawCheckBox(dc, check, item.itemData != 0);
+        RECT text = row;
+        text.left = check.right + toDevice(3);
+        const int length = ListBox_GetTextLen(hwnd(), item.itemID);
+        std::wstring label(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+        if (length > 0)
+            ListBox_GetText(hwnd(), item.itemID, label.data());
+        const SelectedObject selectedFont(dc, font());
+        SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColor());
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, label.c_str(), length, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if ((item.itemState & ODS_FOCUS) != 0)
+            DrawFocusRect(dc, &row);
+    }
+
+    // Drawn by hand: the platform's frame controls draw their marks with a symbol font that is
+    // not everywhere installed.
+    void drawCheckBox(HDC dc, const RECT& box, bool checked) const
+    {
+        FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
+        FrameRect(dc, &box, GetSysColorBrush(COLOR_BTNSHADOW));
+        if (!checked)
+            return;
+        const int size = box.right - box.left;
+        const POINT mark[]{{box.left + size / 5, box.top + size / 2},
+                           {box.left + size * 2 / 5, box.top + size * 3 / 4},
+                           {box.left + size * 4 / 5, box.top + size / 4}};
+        const HPEN pen = CreatePen(PS_SOLID, std::max(1, size / 6), GetSysColor(COLOR_WINDOWTEXT));
+        {
+            const SelectedObject selected(dc, pen);
+            Polyline(dc, mark, 3);
+        }
+        DeleteObject(pen);
+    }
+
+    int itemHeight_ = 16;
+};
+
+}  // namespace
+
+std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list)
+{
+    return std::make_unique<Win32CheckListWindow>(list);
+}
+
+}  // namespace ui

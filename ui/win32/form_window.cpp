@@ -1,0 +1,205 @@
+#include <functional>
+
+#include "platform.h"
+#include "ui/win32/conversions.h"
+#include "ui/win32/native_window.h"
+
+namespace ui {
+namespace {
+
+constexpr DWORD formExtendedStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+
+// A sizeable captioned window; the buttons of its caption are the border icons'.
+DWORD formStyle(TBorderIcons icons)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    if (icons.contains(biSystemMenu))
+        style |= WS_SYSMENU;
+    if (icons.contains(biMinimize))
+        style |= WS_MINIMIZEBOX;
+    if (icons.contains(biMaximize))
+        style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+HWND makeTopLevelWindow()
+{
+    const DWORD style = formStyle({biSystemMenu, biMinimize, biMaximize});
+    return CreateWindowExW(formExtendedStyle, ownWindowClass(L"MoveformForm"), L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                           0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+class Win32FormWindow final : public Win32Window<FormWindow> {
+public:
+    Win32FormWindow() : Win32Window(makeTopLevelWindow(), nullptr) { loadIcon(); }
+
+    void setBorderIcons(TBorderIcons icons) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        const WindowBounds client = bounds();
+        SetWindowLongPtrW(hwnd(), GWL_STYLE, static_cast<LONG_PTR>(formStyle(icons)));
+        placeClientArea(client);
+    }
+
+    // The caption is what assistive technology calls the window; a form has no other name.
+    void showCaption(const std::string& caption) override { setText(caption); }
+    void setAccessibleName(const std::string&) override {}
+
+    // A form's bounds are its client area's on the screen.
+    WindowBounds bounds() const override
+    {
+        if (hwnd() == nullptr)
+            return {};
+        RECT client;
+        GetClientRect(hwnd(), &client);
+        MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+        return unitsOf(client);
+    }
+
+    // A top-level window moves by its frame's corner.
+    void moveTo(int left, int top) override
+    {
+        if (hwnd() != nullptr)
+            SetWindowPos(hwnd(), nullptr, toDevice(left), toDevice(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // The size is the client area's; the frame comes around it.
+    void resizeTo(int width, int height) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        const RECT frame = frameAround({0, 0, width, height});
+        SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void placeClientArea(const WindowBounds& bounds) override
+    {
+        if (hwnd() == nullptr)
+            return;
+        const RECT frame = frameAround(bounds);
+        SetWindowPos(hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+
+    // Shown the first time, the form gives the keyboard focus to its first tab stop.
+    void show() override
+    {
+        if (hwnd() == nullptr)
+            return;
+        ShowWindow(hwnd(), SW_SHOW);
+        if (!shown_) {
+            if (const HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE))
+                SetFocus(first);
+        }
+        shown_ = true;
+    }
+
+    void close() override
+    {
+        if (hwnd() != nullptr)
+            SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+    }
+
+    std::optional<ScreenAreas> screenAreas() const override
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        // Before its first show the window is nowhere yet: new windows go to the primary monitor,
+        // the one with the screen's origin.
+        const HMONITOR screen = shown_ ? MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                                       : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+        if (hwnd() == nullptr || !GetMonitorInfoW(screen, &monitor))
+            return std::nullopt;
+        return ScreenAreas{unitsOf(monitor.rcMonitor), unitsOf(monitor.rcWork)};
+    }
+
+    WindowBounds frameBounds() const override
+    {
+        RECT frame{};
+        if (hwnd() != nullptr)
+            GetWindowRect(hwnd(), &frame);
+        return unitsOf(frame);
+    }
+
+    FrameMargins expectedFrame() override
+    {
+        RECT frame{};
+        if (hwnd() != nullptr)
+            AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
+        const double scale = static_cast<double>(dpi()) / USER_DEFAULT_SCREEN_DPI;
+        return {-frame.left / scale, -frame.top / scale, frame.right / scale, frame.bottom / scale};
+    }
+
+    void onClosed(std::function<void()> closed) override { closed_ = std::move(closed); }
+
+protected:
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_DPICHANGED: {
+            // On a screen of another density the window takes the place the system suggests,
+            // sized for it; its controls follow after it.
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            followDensity();
+            return 0;
+        }
+        case WM_CLOSE:
+            ShowWindow(hwnd(), SW_HIDE);
+            if (closed_)
+                closed_();
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT area;
+            GetClientRect(hwnd(), &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, backgroundBrush());
+            return TRUE;
+        }
+        default: return std::nullopt;
+        }
+    }
+
+private:
+    DWORD style() const { return static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)); }
+
+    // The window's rectangle in pixels for a client area in units.
+    RECT frameAround(const WindowBounds& client) const
+    {
+        RECT frame{toDevice(client.left), toDevice(client.top), toDevice(client.left + client.width),
+                   toDevice(client.top + client.height)};
+        AdjustWindowRectExForDpi(&frame, style(), FALSE, formExtendedStyle, dpi());
+        return frame;
+    }
+
+    WindowBounds unitsOf(const RECT& rect) const
+    {
+        return {toUnits(rect.left), toUnits(rect.top), toUnits(rect.right - rect.left), toUnits(rect.bottom - rect.top)};
+    }
+
+    // The program's icon, where its resources carry one, in the sizes the caption and the
+    // taskbar show.
+    void loadIcon()
+    {
+        const HINSTANCE module = GetModuleHandleW(nullptr);
+        for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+            const int size = GetSystemMetricsForDpi(metric, dpi());
+            if (HANDLE icon = LoadImageW(module, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR))
+                SendMessageW(hwnd(), WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        }
+    }
+
+    std::function<void()> closed_;
+    bool shown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FormWindow> makeFormWindow()
+{
+    return std::make_unique<Win32FormWindow>();
+}
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#include "platform.h"
+#include "ui/win32/native_window.h"
+
+namespace ui {
+namespace {
+
+// A scroll box shows scroll bars only for content beyond its edges, which it never has here.
+class ScrollBoxWindow final : public Win32Window<ControlWindow> {
+public:
+    explicit ScrollBoxWindow(TControl& scrollBox)
+        : Win32Window(makeChildWindow(ownWindowClass(L"MoveformScrollBox"), 0, WS_EX_CLIENTEDGE), &scrollBox)
+    {
+    }
+
+protected:
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM) override
+    {
+        if (message != WM_ERASEBKGND)
+            return std::nullopt;
+        RECT area;
+        GetClientRect(hwnd(), &area);
+        FillRect(reinterpret_cast<HDC>(wParam), &area, backgroundBrush());
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox)
+{
+    return std::make_unique<ScrollBoxWindow>(scrollBox);
+}
+
+}  // namespace ui
