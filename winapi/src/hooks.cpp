@@ -1,5 +1,5 @@
 #include "winapi/hooks.h"
-#include "winapi/qt/hook_chain.h"
+#include "hook_chain.h"
 
 #include <algorithm>
 #include <cstdint>
