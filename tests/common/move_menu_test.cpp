@@ -51,7 +51,7 @@ struct MoveMenu : testing::Test {
     chart::TChart* chart = new chart::TChart(&form);
 };
 
-TEST_F(MoveMenu, ListsTheControlsInOrderByTheNamesAScreenReaderHears)
+TEST_F(MoveMenu, EntriesAndNames)
 {
     pressMenuKey(nullptr);
     // A caption's ampersand is shown, not taken as the mark of a key; the chart is its title.
@@ -60,7 +60,7 @@ TEST_F(MoveMenu, ListsTheControlsInOrderByTheNamesAScreenReaderHears)
     EXPECT_TRUE(fakeSystemCommands().empty());  // closed without a choice
 }
 
-TEST_F(MoveMenu, OpensOnTheFocusedControlAtItsCorner)
+TEST_F(MoveMenu, FocusedEntryAndPlace)
 {
     pressMenuKey(box);
     EXPECT_EQ(fakeMenu().active, 2U);
@@ -72,7 +72,7 @@ TEST_F(MoveMenu, OpensOnTheFocusedControlAtItsCorner)
     EXPECT_EQ(std::pair(fakeMenu().left, fakeMenu().top), std::pair(0, 199));
 }
 
-TEST_F(MoveMenu, TheChosenControlIsMovedFromTheKeyboard)
+TEST_F(MoveMenu, ChosenIsMoved)
 {
     fakeMenu().choice = 3;
     pressMenuKey(button);

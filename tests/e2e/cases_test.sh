@@ -60,6 +60,16 @@ end_for_platform() {  # end_for_platform <linux x> <linux y> <wine x> <wine y>
   if [ "$platform" = wine ]; then echo "$3 $4"; else echo "$1 $2"; fi
 }
 
+# check_moved <name> <probe x y> <colour> <end x y>: the probe's colour seen moved by the end
+# displacement, and the form's background where it was.
+check_moved() {
+  local name=$1 qx=$2 qy=$3 before=$4 ex=$5 ey=$6
+  check "$name: ends moved by $ex $ey" "$before" "$(eventually "$before" colour_at $((qx + ex)) $((qy + ey)))"
+  if [ "$ex $ey" != "0 0" ]; then
+    check "$name: gone from where it was" "$background" "$(eventually "$background" colour_at "$qx" "$qy")"
+  fi
+}
+
 # drag <name> <press x y> <probe x y> <delta x y> <linux end x y> <wine end x y>
 drag() {
   move_case 1 "$1" "$2" "$3" "$4" "$5" "$6" "$7" 0 0 "$(end_for_platform "$8" "$9" "${10}" "${11}")"
@@ -94,10 +104,7 @@ move_case() {
   fi
   check "$name: arrow after the left release" "$arrow" "$(eventually "$arrow" "$xprobe" cursor)"
   point "${neutral[@]}"
-  check "$name: ends moved by $ex $ey" "$before" "$(eventually "$before" colour_at $((qx + ex)) $((qy + ey)))"
-  if [ "$ex $ey" != "0 0" ]; then
-    check "$name: gone from where it was" "$background" "$(eventually "$background" colour_at "$qx" "$qy")"
-  fi
+  check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
   close_form "$name"
 }
 
@@ -136,7 +143,7 @@ rightclick() {
   for step in $(seq 1 10); do point $((px + dx * step / 10)) $((py + dy * step / 10)); done
   if [ "$ending" = click ]; then xdotool click 1; else xdotool key "$ending"; fi
   point "${neutral[@]}"
-  check "$name: ends moved by $ex $ey" "$before" "$(eventually "$before" colour_at $((qx + ex)) $((qy + ey)))"
+  check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
   xdotool key Escape  # ends a move that goes on
   close_form "$name"
 }
@@ -161,10 +168,7 @@ keys() {
   # Without a window manager nothing gives the window the keyboard; a user's click would.
   xdotool windowfocus --sync "$window"
   press_keys "$pressed"
-  check "$name: ends moved by $ex $ey" "$before" "$(eventually "$before" colour_at $((qx + ex)) $((qy + ey)))"
-  if [ "$ex $ey" != "0 0" ]; then
-    check "$name: gone from where it was" "$background" "$(eventually "$background" colour_at "$qx" "$qy")"
-  fi
+  check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
   close_form "$name"
 }
 

@@ -56,7 +56,7 @@ protected:
     FormFixture fixture;
 };
 
-TEST_P(MoveMenu, ListsTheControlsWithTheFocusedOneActiveAndEscapeChangesNothing)
+TEST_P(MoveMenu, EntriesAndEscape)
 {
     const std::vector<QPoint> before = fixture.places();
     std::vector<std::string> entries;
@@ -74,7 +74,7 @@ TEST_P(MoveMenu, ListsTheControlsWithTheFocusedOneActiveAndEscapeChangesNothing)
     EXPECT_EQ(fixture.places(), before);
 }
 
-TEST_P(MoveMenu, HomeAndEndReachTheEndsAndTheChosenControlMovesByTheArrows)
+TEST_P(MoveMenu, HomeEndAndMove)
 {
     std::vector<QPoint> expected = fixture.places();
     expected.back() += QPoint(16, 8);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MoveMenu, testing::Values(MenuKey{"Menu", Qt::Key
                                                          MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier}),
                          [](const testing::TestParamInfo<MenuKey>& info) { return std::string(info.param.name); });
 
-TEST(MoveMenuMouse, ARightClickOpensNoMenu)
+TEST(MenuMouse, RightClickOpensNone)
 {
     FormFixture fixture;
     bool opened = false;

@@ -245,9 +245,9 @@ void PrintTo(const KeyboardCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class MoveLoopKeyboard : public MoveLoopTest, public testing::WithParamInterface<KeyboardCase> {};
+class KeyboardMove : public MoveLoopTest, public testing::WithParamInterface<KeyboardCase> {};
 
-TEST_P(MoveLoopKeyboard, StepsAndEnds)
+TEST_P(KeyboardMove, Ends)
 {
     Qt::CursorShape shown = Qt::ArrowCursor;
     GetParam().input(*this);
@@ -263,27 +263,27 @@ TEST_P(MoveLoopKeyboard, StepsAndEnds)
     EXPECT_EQ(child->keyEvents + child->mouseEvents, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MoveLoopKeyboard, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardMove, testing::Values(
     KeyboardCase{"Arrows",
                  [](MoveLoopTest& t) {
                      for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
                          t.input.postKey(key);
                  },
                  {8, 16}},
-    KeyboardCase{"EscapePutsBack",
+    KeyboardCase{"Escape",
                  [](MoveLoopTest& t) {
                      t.input.postKey(Qt::Key_Left);
                      t.input.postKey(Qt::Key_Escape);
                  },
                  {0, 0}},
-    KeyboardCase{"PointerCarriesOn",
+    KeyboardCase{"Pointer",
                  [](MoveLoopTest& t) {
                      t.input.postKey(Qt::Key_Right);
                      t.move(QPoint(200, 150), Qt::NoButton);
                      t.move(QPoint(210, 145), Qt::NoButton);
                  },
                  {18, -5}},
-    KeyboardCase{"LeftClickDrops",
+    KeyboardCase{"LeftClick",
                  [](MoveLoopTest& t) {
                      t.move(QPoint(200, 150), Qt::NoButton);
                      t.input.postMouse(QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton, Qt::LeftButton);
