@@ -16,7 +16,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
         // the keyboard's move. Either starts from where the pointer was when the message that
         // led to it was taken.
         const auto start = (wParam & 0xF) == 0 ? MoveLoop::Start::Keyboard : MoveLoop::Start::Pointer;
-        MoveLoop loop(*widgetOf(window), lastMessagePoint(), start);
+        MoveLoop loop(*widgetOfHandle(window), lastMessagePoint(), start);
         loop.run();
     }
     return 0;
