@@ -21,7 +21,7 @@ public:
                       &list)
     {
         // A list is the window colour until its control gives it another, as the platform's lists are.
-        setBackground(clWindow);
+        showColor(clWindow);
     }
 
     void showItems(const std::vector<std::string>& items, int itemHeight) override
@@ -44,7 +44,6 @@ protected:
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
-        case WM_DRAWITEM: drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: toggleAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
         case WM_KEYDOWN:
@@ -89,10 +88,10 @@ private:
         NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd(), OBJID_CLIENT, item + 1);
     }
 
-    void drawItem(const DRAWITEMSTRUCT& item)
+    bool drawItem(const DRAWITEMSTRUCT& item) override
     {
         if (item.itemID == static_cast<UINT>(-1))
-            return;
+            return true;
         const HDC dc = item.hDC;
         RECT row = item.rcItem;
         const bool selected = (item.itemState & ODS_SELECTED) != 0;
@@ -115,6 +114,7 @@ private:
         DrawTextW(dc, label.c_str(), length, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         if ((item.itemState & ODS_FOCUS) != 0)
             DrawFocusRect(dc, &row);
+        return true;
     }
 
     // Drawn by hand: the platform's frame controls draw their marks with a symbol font that is
