@@ -5,6 +5,7 @@
 #include "chart_window.h"
 #include "platform.h"
 #include "ui/font.h"
+#include "ui/plain_color.h"
 
 namespace {
 
@@ -93,6 +94,17 @@ public:
     ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
     void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }
     void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
+    void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey = std::move(asked); }
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                         int top) override
+    {
+        FakeMenu& menu = fakeMenu();
+        menu.entries = entries;
+        menu.active = active;
+        menu.left = left;
+        menu.top = top;
+        return menu.choice;
+    }
 
 private:
     std::function<void()> closed;
@@ -139,6 +151,18 @@ int liveFakeWindows()
     return static_cast<int>(windows().size());
 }
 
+FakeMenu& fakeMenu()
+{
+    static FakeMenu menu;
+    return menu;
+}
+
+std::vector<std::pair<winapi::HWND, winapi::WPARAM>>& fakeSystemCommands()
+{
+    static std::vector<std::pair<winapi::HWND, winapi::WPARAM>> commands;
+    return commands;
+}
+
 FakeScreen& fakeScreen()
 {
     static FakeScreen screen;
@@ -177,6 +201,18 @@ std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
     return std::make_unique<FakeApplication>();
 }
 
+// The system's palette as a light desktop has it.
+TColor plainColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace: return 0xF0F0F0;
+    case clWindow: return clWhite;
+    case clWindowText:
+    case clBtnText: return clBlack;
+    default: return color;
+    }
+}
+
 // Smaller than any toolkit's, so that a test that passes shows the bound is the platform's.
 int windowExtentLimit()
 {
@@ -196,9 +232,11 @@ std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
 
 namespace winapi {
 
-// No window system: a move has nowhere to run.
-LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM)
+// No window system: a move has nowhere to run, and is only noted.
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
+    if (message == WM_SYSCOMMAND)
+        fakeSystemCommands().emplace_back(window, wParam);
     return 0;
 }
 
