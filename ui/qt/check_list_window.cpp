@@ -81,7 +81,7 @@ public:
         describeAsCheckList(*widget);
     }
 
-    void showItems(const std::vector<std::string>& items, int itemHeight) override
+    void setItems(const std::vector<std::string>& items, int itemHeight) override
     {
         auto* list = widgetAs<QListWidget>();
         if (list == nullptr)
@@ -96,11 +96,10 @@ public:
         }
     }
 
-    void showColor(TColor color) override
+    // The list's viewport fills the background with the palette's base colour.
+    void paintBackground(TColor color) override
     {
-        // The list's viewport fills the background with the palette's base colour.
-        if (auto* list = widgetAs<QListWidget>())
-            showBackground(*list, QPalette::Base, qtColor(color), false);
+        showBackground(*widgetAs<QListWidget>(), QPalette::Base, qtColor(color), false);
     }
 
 private:

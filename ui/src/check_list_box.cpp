@@ -20,7 +20,7 @@ void TCheckListBox::SetItemHeight(int value)
 
 void TCheckListBox::showItems()
 {
-    windowAs<CheckListWindow>().showItems(items_.Lines(), itemHeight_);
+    windowAs<CheckListWindow>().setItems(items_.Lines(), itemHeight_);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

@@ -50,7 +50,7 @@ TForm::~TForm() = default;
 void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
-    formWindow().showCaption(value);
+    formWindow().setCaption(value);
     ShowAccessibleName();
 }
 

@@ -24,7 +24,7 @@ public:
         setBackground(clWindow);
     }
 
-    void showItems(const std::vector<std::string>& items, int itemHeight) override
+    void setItems(const std::vector<std::string>& items, int itemHeight) override
     {
         if (hwnd() == nullptr)
             return;

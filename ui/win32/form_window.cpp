@@ -43,7 +43,7 @@ public:
     }
 
     // The caption is what assistive technology calls the window; a form has no other name.
-    void showCaption(const std::string& caption) override { setText(caption); }
+    void setCaption(const std::string& caption) override { setText(caption); }
     void setAccessibleName(const std::string&) override {}
 
     // A form's bounds are its client area's on the screen.

@@ -113,10 +113,10 @@ public:
     void setCursor(TCursor cursor) override { setPointer(cursor); }
     void setTabStop(bool stop) override { NativeWindow::setTabStop(stop); }
     void followInTabOrder(ControlWindow& previous) override { NativeWindow::followInTabOrder(previous); }
-    void showColor(TColor color) override { setBackground(color); }
-    void showFont(const TFont* own, TColor textColor) override { setFont(own, textColor); }
+    void setBackground(TColor color) override { NativeWindow::setBackground(color); }
+    void setFont(const TFont* own, TColor textColor) override { NativeWindow::setFont(own, textColor); }
     // Most windows show no text of their own.
-    void showCaption(const std::string&) override {}
+    void setCaption(const std::string&) override {}
     void setAccessibleName(const std::string& name) override { setText(name); }
 };
 
