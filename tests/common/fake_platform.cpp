@@ -5,6 +5,7 @@
 #include "chart_window.h"
 #include "platform.h"
 #include "ui/font.h"
+#include "ui/plain_color.h"
 
 namespace {
 
@@ -175,6 +176,18 @@ std::unique_ptr<FormWindow> makeFormWindow()
 std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
 {
     return std::make_unique<FakeApplication>();
+}
+
+// The system's palette as a light desktop has it.
+TColor plainColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace: return 0xF0F0F0;
+    case clWindow: return clWhite;
+    case clWindowText:
+    case clBtnText: return clBlack;
+    default: return color;
+    }
 }
 
 // Smaller than any toolkit's, so that a test that passes shows the bound is the platform's.
