@@ -94,6 +94,17 @@ public:
     ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
     void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }
     void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
+    void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey = std::move(asked); }
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                         int top) override
+    {
+        FakeMenu& menu = fakeMenu();
+        menu.entries = entries;
+        menu.active = active;
+        menu.left = left;
+        menu.top = top;
+        return menu.choice;
+    }
 
 private:
     std::function<void()> closed;
@@ -138,6 +149,18 @@ FakeWindow& fakeWindowOf(const ui::TControl& control)
 int liveFakeWindows()
 {
     return static_cast<int>(windows().size());
+}
+
+FakeMenu& fakeMenu()
+{
+    static FakeMenu menu;
+    return menu;
+}
+
+std::vector<std::pair<winapi::HWND, winapi::WPARAM>>& fakeSystemCommands()
+{
+    static std::vector<std::pair<winapi::HWND, winapi::WPARAM>> commands;
+    return commands;
 }
 
 FakeScreen& fakeScreen()
@@ -209,9 +232,11 @@ std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
 
 namespace winapi {
 
-// No window system: a move has nowhere to run.
-LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM)
+// No window system: a move has nowhere to run, and is only noted.
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
+    if (message == WM_SYSCOMMAND)
+        fakeSystemCommands().emplace_back(window, wParam);
     return 0;
 }
 

@@ -67,7 +67,7 @@ public:
 
     void SetName(const std::string& name) override;
     // What assistive technology calls the control: its caption, or else its component name.
-    std::string AccessibleName() const;
+    virtual std::string AccessibleName() const;
 
     // Sends a message to the control's own message handling and returns its result.
     winapi::LRESULT Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
