@@ -24,7 +24,7 @@ struct Canvas {
     UINT dpi;
 
     // A point's pixel is the one below and right of it.
-    int pixel(double units) const { return static_cast<int>(std::floor(units * scale)); }
+    int pixel(double units) const { return static_cast<int>(std::floor(heldCoordinate(units * scale))); }
     RECT pixelsOf(const RectF& rect) const
     {
         return {pixel(rect.left), pixel(rect.top), pixel(rect.right()), pixel(rect.bottom())};

@@ -33,13 +33,13 @@ public:
         ListBox_ResetContent(hwnd());
         for (const std::string& item : items)
             ListBox_AddString(hwnd(), wideText(item).c_str());
-        ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight));
+        applyItemHeight();
         SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
         InvalidateRect(hwnd(), nullptr, TRUE);
     }
 
 protected:
-    void densityChanged() override { ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight_)); }
+    void densityChanged() override { applyItemHeight(); }
 
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -67,6 +67,10 @@ protected:
     }
 
 private:
+    // A list box refuses rows of more than 255 pixels, which a high density makes of a height that
+    // fits at 96 dots an inch.
+    void applyItemHeight() { ListBox_SetItemHeight(hwnd(), 0, std::min(toDevice(itemHeight_), 255)); }
+
     int boxSize() const { return toDevice(itemHeight_ - 2 > 6 ? itemHeight_ - 2 : 6); }
 
     // A press on an item's check box checks or unchecks it.
