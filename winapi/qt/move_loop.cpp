@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -39,6 +40,14 @@ bool canMovePointer()
     return x11Connection() != nullptr;
 }
 
+// Wayland grants a pointer grab to popup menus only, and says so each time another window asks;
+// there, the button held since the press keeps the pointer's events coming to the window.
+bool canGrabPointer()
+{
+    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !wayland;
+}
+
 }  // namespace
 
 MoveLoop::MoveLoop(QWidget& window, POINT startPointer)
@@ -61,7 +70,8 @@ void MoveLoop::run()
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
     // Without an explicit grab a release outside the program's windows would never arrive.
-    window_->grabMouse();
+    if (canGrabPointer())
+        window_->grabMouse();
     announcement_.emplace(*window_);
     {
         const PointerConfinement confinement(window_->parentWidget());
@@ -76,7 +86,7 @@ void MoveLoop::take(const MSG& msg)
 {
     if (!loop_.isRunning())
         return;
-    if (QWidget::mouseGrabber() != window_)
+    if (canGrabPointer() && QWidget::mouseGrabber() != window_)
         return finish(Outcome::Keep);
     if (isMouseMessage(msg.message))
         follow(QPoint(msg.pt.x, msg.pt.y));
