@@ -13,7 +13,7 @@
 #include "input_translation.h"
 #include "pointer_confinement.h"
 #include "winapi/qt/message_retrieval.h"
-#include "x11_connection.h"
+#include "windowsystem/x11_connection.h"
 
 namespace winapi {
 namespace {
@@ -37,7 +37,7 @@ std::optional<QPoint> arrowOffset(const MSG& msg)
 // Only X11 lets a client move the pointer; elsewhere the window moves alone.
 bool canMovePointer()
 {
-    return x11Connection() != nullptr;
+    return windowsystem::x11Connection() != nullptr;
 }
 
 // Wayland grants a pointer grab to popup menus only, and says so each time another window asks;
