@@ -30,7 +30,7 @@ void TCheckListBox::SetChecked(int Index, bool Value)
     if (Index < 0 || Index >= static_cast<int>(checked_.size()) || checked_[static_cast<std::size_t>(Index)] == Value)
         return;
     checked_[static_cast<std::size_t>(Index)] = Value;
-    windowAs<CheckListWindow>().showChecked(Index, Value);
+    windowAs<CheckListWindow>().setChecked(Index, Value);
 }
 
 // A Windows list box takes rows of at most 255 pixels, and a row needs one at least.
@@ -45,7 +45,7 @@ void TCheckListBox::SetItemHeight(int value)
 
 void TCheckListBox::showItems()
 {
-    windowAs<CheckListWindow>().showItems(items_.Lines(), checked_, itemHeight_);
+    windowAs<CheckListWindow>().setItems(items_.Lines(), checked_, itemHeight_);
 }
 
 const ClassInfo& TCheckListBox::classInfo()
