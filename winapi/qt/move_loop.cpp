@@ -73,9 +73,9 @@ void MoveLoop::run()
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop_, &QEventLoop::quit);
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
-    // Without an explicit grab a release outside the program's windows would never arrive.
     if (start_ == Start::Keyboard)
         placePointer();
+    // Without an explicit grab a release outside the program's windows would never arrive.
     if (canGrabPointer() && start_ == Start::Keyboard)
         window_->grabMouse(Qt::SizeAllCursor);
     else if (canGrabPointer())
