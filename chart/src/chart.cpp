@@ -7,6 +7,7 @@
 
 #include "chart/palette.h"
 #include "change_setting.h"
+#include "chart_reading.h"
 #include "chart_window.h"
 #include "ui/property_kinds.h"
 
@@ -43,6 +44,7 @@ int TChart::SeriesIndex(const TBarSeries& series) const
 void TChart::Invalidate()
 {
     windowAs<ChartWindow>().chartChanged();
+    ShowAccessibleName();
 }
 
 bool TChart::AdoptChild(ui::TComponent& child)
@@ -52,6 +54,12 @@ bool TChart::AdoptChild(ui::TComponent& child)
         return true;
     }
     return ui::TWinControl::AdoptChild(child);
+}
+
+std::string TChart::AccessibleName() const
+{
+    std::string title = titleReading(*this);
+    return title.empty() ? GetName() : title;
 }
 
 ChangeNotice TChart::changeNotice()

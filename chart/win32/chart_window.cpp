@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "chart/layout.h"
+#include "chart_accessible.h"
 #include "chart_window.h"
 #include "gdi_painter.h"
 #include "gdi_text_measure.h"
@@ -11,7 +12,7 @@ namespace chart {
 namespace {
 
 // Controls are dragged over the chart: each frame is drawn off screen and shown in one copy.
-class Win32ChartWindow final : public ui::Win32Window<ChartWindow> {
+class Win32ChartWindow final : public ui::Win32Window<ChartWindow>, public ChartSight {
 public:
     explicit Win32ChartWindow(TChart& chart)
         : Win32Window(ui::makeChildWindow(ui::ownWindowClass(L"MoveformChart"), 0, 0), &chart), chart_(&chart)
@@ -31,8 +32,32 @@ public:
         layout_.reset();
     }
 
+    const TChart* shownChart() const override { return chart_; }
+
+    // Laid out as it is painted, also before the first paint.
+    const ChartLayout* shownLayout() override
+    {
+        if (chart_ == nullptr || hwnd() == nullptr)
+            return nullptr;
+        RECT area;
+        GetClientRect(hwnd(), &area);
+        const HDC dc = GetDC(hwnd());
+        const ChartLayout& shown = layout(dc, {toUnits(area.right), toUnits(area.bottom)});
+        ReleaseDC(hwnd(), dc);
+        return &shown;
+    }
+
 protected:
     bool paintsItself() const override { return true; }
+
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETOBJECT) {
+            if (const LRESULT accessible = answerChartObject(hwnd(), wParam, lParam))
+                return accessible;
+        }
+        return std::nullopt;
+    }
 
     // The layout is in units of 96 dots an inch, drawn in the screen's pixels.
     void paint(HDC dc, const RECT& area) override

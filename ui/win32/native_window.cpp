@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "announcement.h"
 #include "mouse_press.h"
 #include "ui/win32/conversions.h"
 
@@ -306,6 +307,13 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED_AFTERPARENT:
         followDensity();
         return 0;
+    case WM_MOVING:
+        moving(*reinterpret_cast<const RECT*>(lParam));
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT news = answerNewsObject(hwnd_, wParam, lParam))
+            return news;
+        break;
     default:
         break;
     }
@@ -329,6 +337,17 @@ LRESULT NativeWindow::press(UINT message, WPARAM wParam, LPARAM lParam)
         pressShiftState(GET_KEYSTATE_WPARAM(wParam), GetKeyState(VK_MENU) < 0, pressMessage(message) != message);
     control->WindowPressed(*button, shift, x, y);
     return result;
+}
+
+// The move loop says where it is moving the window (or its outline) to, on the screen.
+void NativeWindow::moving(const RECT& place) const
+{
+    if (control_ == nullptr)
+        return;
+    POINT topLeft{place.left, place.top};
+    if (const HWND parent = GetParent(hwnd_); parent != nullptr && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD))
+        ScreenToClient(parent, &topLeft);
+    control_->WindowMoved(toUnits(topLeft.x), toUnits(topLeft.y));
 }
 
 bool NativeWindow::showPointer(HWND over, LPARAM lParam)

@@ -1,15 +1,12 @@
 #pragma once
 // The window system's modal move loop: a window follows the pointer as if dragged by its caption.
 
-#include <optional>
-
 #include <QEventLoop>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 
 #include "modal_input.h"
-#include "move_announcement.h"
 
 class QWidget;
 
@@ -43,7 +40,6 @@ private:
     QPoint startPointer_;
     QPoint pointer_;  // where the window is held by, inside the pointer's bounds
     QEventLoop loop_;
-    std::optional<MoveAnnouncement> announcement_;
 };
 
 }  // namespace winapi

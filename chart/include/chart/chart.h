@@ -48,6 +48,8 @@ public:
 
     // A series described inside the chart's description is shown by the chart.
     bool AdoptChild(ui::TComponent& child) override;
+    // The chart is called by its title; without one, by its name.
+    std::string AccessibleName() const override;
 
 protected:
     void ShowColor(ui::TColor color) override;

@@ -67,7 +67,7 @@ public:
 
     void SetName(const std::string& name) override;
     // What assistive technology calls the control: its caption, or else its component name.
-    std::string AccessibleName() const;
+    virtual std::string AccessibleName() const;
 
     // Sends a message to the control's own message handling and returns its result.
     winapi::LRESULT Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
@@ -75,6 +75,9 @@ public:
     // Called by the control's window after the window's own press handling; X and Y are in the
     // control's client coordinates.
     void WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Called by the control's window when the window system moves it (or, where it moves an
+    // outline of it, that outline) to Left, Top in the parent's client coordinates.
+    void WindowMoved(int Left, int Top);
     // Called by the control's window once the platform's style has styled it: some styles change
     // a window's background there (one turns a scroll area's off), and the control's colour wins.
     void WindowStyled();
@@ -102,7 +105,7 @@ protected:
     // The caption the control shows, empty if it shows none; a control with one calls
     // ShowAccessibleName whenever it changes.
     virtual std::string CaptionText() const { return {}; }
-    // Tells assistive technology the control's AccessibleName.
+    // Tells assistive technology the control's AccessibleName, when it changed.
     void ShowAccessibleName();
 
 private:
@@ -117,6 +120,7 @@ private:
 
     TFont font_;
     std::unique_ptr<ControlWindow> window_;
+    std::string shownName_;
     TWinControl* parent_ = nullptr;
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;

@@ -76,6 +76,7 @@ private:
                                          DWORD_PTR self);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT press(UINT message, WPARAM wParam, LPARAM lParam);
+    void moving(const RECT& place) const;
     bool showPointer(HWND over, LPARAM lParam);
     // The colours of a window of a platform class, which asks its parent for them.
     LRESULT colors(HDC dc) const;
