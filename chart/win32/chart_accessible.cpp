@@ -88,26 +88,7 @@ public:
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
     {
         end->vt = VT_EMPTY;
-        if (!known(start))
-            return E_INVALIDARG;
-        const long count = pointCount();
-        long to = 0;
-        switch (direction) {
-        case NAVDIR_FIRSTCHILD: to = isSelf(start) && count > 0 ? 1 : 0; break;
-        case NAVDIR_LASTCHILD: to = isSelf(start) ? count : 0; break;
-        case NAVDIR_NEXT:
-        case NAVDIR_RIGHT: to = !isSelf(start) && start.lVal < count ? start.lVal + 1 : 0; break;
-        case NAVDIR_PREVIOUS:
-        case NAVDIR_LEFT: to = !isSelf(start) && start.lVal > 1 ? start.lVal - 1 : 0; break;
-        default:
-            if (isSelf(start))
-                return AccessibleObject::accNavigate(direction, start, end);
-            return S_FALSE;
-        }
-        if (to == 0)
-            return S_FALSE;
-        setNumber(end, to);
-        return S_OK;
+        return known(start) ? navigateChildren(direction, start, end, pointCount(), NAVDIR_RIGHT) : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override
     {
@@ -164,9 +145,7 @@ private:
 
 LRESULT answerChartObject(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return 0;
-    return (new ChartAccessible(window))->handOver(wParam);
+    return ui::answerClientObject<ChartAccessible>(window, wParam, lParam);
 }
 
 }  // namespace chart

@@ -1,5 +1,7 @@
 #include "ui/win32/accessible_object.h"
 
+#include <algorithm>
+
 #include "ui/win32/accessibility_calls.h"
 
 namespace ui {
@@ -37,6 +39,28 @@ void AccessibleObject::setNumber(VARIANT* answer, long number)
 {
     answer->vt = VT_I4;
     answer->lVal = number;
+}
+
+HRESULT AccessibleObject::navigateChildren(long direction, const VARIANT& start, VARIANT* end, long count, long along)
+{
+    end->vt = VT_EMPTY;
+    const long back = along == NAVDIR_DOWN ? NAVDIR_UP : NAVDIR_LEFT;
+    long to = 0;
+    if (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD) {
+        if (!isSelf(start))
+            return S_FALSE;
+        to = direction == NAVDIR_FIRSTCHILD ? std::min(count, 1L) : count;
+    } else if (isSelf(start)) {
+        return AccessibleObject::accNavigate(direction, start, end);
+    } else if (direction == NAVDIR_NEXT || direction == along) {
+        to = start.lVal < count ? start.lVal + 1 : 0;
+    } else if (direction == NAVDIR_PREVIOUS || direction == back) {
+        to = start.lVal - 1;
+    }
+    if (to <= 0)
+        return S_FALSE;
+    setNumber(end, to);
+    return S_OK;
 }
 
 HRESULT AccessibleObject::answerText(BSTR* answer, std::wstring_view text)

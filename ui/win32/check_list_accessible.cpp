@@ -126,23 +126,7 @@ public:
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
     {
         end->vt = VT_EMPTY;
-        if (!known(start))
-            return E_INVALIDARG;
-        const long count = itemCount();
-        long to = 0;
-        switch (direction) {
-        case NAVDIR_FIRSTCHILD: to = isSelf(start) && count > 0 ? 1 : 0; break;
-        case NAVDIR_LASTCHILD: to = isSelf(start) ? count : 0; break;
-        case NAVDIR_NEXT:
-        case NAVDIR_DOWN: to = !isSelf(start) && start.lVal < count ? start.lVal + 1 : 0; break;
-        case NAVDIR_PREVIOUS:
-        case NAVDIR_UP: to = !isSelf(start) && start.lVal > 1 ? start.lVal - 1 : 0; break;
-        default: return E_INVALIDARG;
-        }
-        if (to == 0)
-            return S_FALSE;
-        setNumber(end, to);
-        return S_OK;
+        return known(start) ? navigateChildren(direction, start, end, itemCount(), NAVDIR_DOWN) : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override
     {
@@ -178,9 +162,7 @@ private:
 
 LRESULT answerCheckListObject(HWND list, WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return 0;
-    return (new CheckListAccessible(list))->handOver(wParam);
+    return answerClientObject<CheckListAccessible>(list, wParam, lParam);
 }
 
 }  // namespace ui

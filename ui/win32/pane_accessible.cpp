@@ -22,9 +22,7 @@ public:
 
 LRESULT answerPaneObject(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return 0;
-    return (new PaneAccessible(window))->handOver(wParam);
+    return answerClientObject<PaneAccessible>(window, wParam, lParam);
 }
 
 }  // namespace ui

@@ -64,6 +64,10 @@ protected:
     bool known(const VARIANT& child, long children) const;
 
     static void setNumber(VARIANT* answer, long number);
+    // Navigation from the object to its count simple children, and among them, which stand one
+    // after another from the first in the direction along (NAVDIR_DOWN in a column, NAVDIR_RIGHT
+    // in a row). Directions that leave the object are the system object's to answer.
+    HRESULT navigateChildren(long direction, const VARIANT& start, VARIANT* end, long count, long along);
     // Gives text as a string the client frees.
     static HRESULT answerText(BSTR* answer, std::wstring_view text);
     // The window's text, which is its name unless a kind knows better.
@@ -78,5 +82,15 @@ private:
     HWND window_;
     std::atomic<ULONG> references_{1};
 };
+
+// The answer to WM_GETOBJECT for window: a new Object of its client area; 0 for any other part,
+// which the system then answers for.
+template <class Object>
+LRESULT answerClientObject(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return 0;
+    return (new Object(window))->handOver(wParam);
+}
 
 }  // namespace ui
