@@ -64,7 +64,13 @@ public:
 
 class FakeCheckListWindow final : public Fake<ui::CheckListWindow> {
 public:
-    void showItems(const std::vector<std::string>& shownItems, int) override { items = shownItems; }
+    void showItems(const std::vector<std::string>& shownItems, const std::vector<bool>& shownChecks, int) override
+    {
+        items = shownItems;
+        checked = shownChecks;
+    }
+    void showChecked(int item, bool check) override { checked.at(static_cast<std::size_t>(item)) = check; }
+    void onChecked(std::function<void(int, bool)> handler) override { userChecks = std::move(handler); }
 };
 
 class FakeFormWindow final : public Fake<ui::FormWindow> {

@@ -230,11 +230,16 @@ TEST_F(ScreenReader, TheListIsOfCheckButtonsWithTheirChecks)
     sendInput(keys({VK_SPACE}));
     pumpUntil([&] { return (state(*list, 1) & STATE_SYSTEM_CHECKED) != 0; });
     EXPECT_NE(state(*list, 1) & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_TRUE(real.form->CheckListBox1->GetChecked(0));
     EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *list, 3), L"Check");
     ASSERT_HRESULT_SUCCEEDED(list->accDoDefaultAction(child(3)));
     EXPECT_NE(state(*list, 3) & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_TRUE(real.form->CheckListBox1->GetChecked(2));
     EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *list, 3), L"Uncheck");
     EXPECT_EQ(state(*list, 2) & STATE_SYSTEM_CHECKED, 0);
+    // A check the program sets is read as well.
+    real.form->CheckListBox1->SetChecked(1, true);
+    EXPECT_NE(state(*list, 2) & STATE_SYSTEM_CHECKED, 0);
 }
 
 TEST_F(ScreenReader, TheChartHasItsDataAndABarForEachPoint)

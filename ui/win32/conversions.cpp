@@ -23,6 +23,12 @@ std::wstring wideText(std::string_view utf8)
     return wide;
 }
 
+void setWindowText(HWND window, std::string_view utf8)
+{
+    if (window != nullptr)
+        SetWindowTextW(window, wideText(utf8).c_str());
+}
+
 COLORREF colorRef(TColor color)
 {
     const auto bits = static_cast<std::uint32_t>(color);
