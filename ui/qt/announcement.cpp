@@ -49,7 +49,7 @@ private:
 
 void announce(winapi::HWND window, const std::string& news)
 {
-    QWidget* about = winapi::widgetOf(window);
+    QWidget* about = winapi::widgetOfHandle(window);
     if (!QAccessible::isActive() || about == nullptr)
         return;
     auto* shown = new News(*about, QString::fromStdString(news));
