@@ -14,7 +14,7 @@
 namespace chart {
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_(changeNotice()), legend_(changeNotice()),
+    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_([this] { titleChanged(); }), legend_(changeNotice()),
       backWall_(changeNotice()), leftAxis_(changeNotice()), bottomAxis_(changeNotice()), rightAxis_(changeNotice()),
       topAxis_(changeNotice()), depthAxis_(changeNotice())
 {
@@ -44,7 +44,6 @@ int TChart::SeriesIndex(const TBarSeries& series) const
 void TChart::Invalidate()
 {
     windowAs<ChartWindow>().chartChanged();
-    ShowAccessibleName();
 }
 
 bool TChart::AdoptChild(ui::TComponent& child)
@@ -60,6 +59,12 @@ std::string TChart::AccessibleName() const
 {
     std::string title = titleReading(*this);
     return title.empty() ? GetName() : title;
+}
+
+void TChart::titleChanged()
+{
+    Invalidate();
+    ShowAccessibleName();
 }
 
 ChangeNotice TChart::changeNotice()

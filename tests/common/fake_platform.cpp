@@ -6,6 +6,7 @@
 #include "chart_window.h"
 #include "platform.h"
 #include "ui/font.h"
+#include "ui/plain_color.h"
 #include "winapi/hooks.h"
 #include "winapi/thread.h"
 
@@ -96,6 +97,17 @@ public:
     ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
     void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }
     void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
+    void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey = std::move(asked); }
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                         int top) override
+    {
+        FakeMenu& menu = fakeMenu();
+        menu.entries = entries;
+        menu.active = active;
+        menu.left = left;
+        menu.top = top;
+        return menu.choice;
+    }
 
 private:
     std::function<void()> closed;
@@ -140,6 +152,18 @@ FakeWindow& fakeWindowOf(const ui::TControl& control)
 int liveFakeWindows()
 {
     return static_cast<int>(windows().size());
+}
+
+FakeMenu& fakeMenu()
+{
+    static FakeMenu menu;
+    return menu;
+}
+
+std::vector<std::pair<winapi::HWND, winapi::WPARAM>>& fakeSystemCommands()
+{
+    static std::vector<std::pair<winapi::HWND, winapi::WPARAM>> commands;
+    return commands;
 }
 
 FakeScreen& fakeScreen()
@@ -225,6 +249,18 @@ std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
     return std::make_unique<FakeApplication>();
 }
 
+// The system's palette as a light desktop has it.
+TColor plainColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace: return 0xF0F0F0;
+    case clWindow: return clWhite;
+    case clWindowText:
+    case clBtnText: return clBlack;
+    default: return color;
+    }
+}
+
 // Smaller than any toolkit's, so that a test that passes shows the bound is the platform's.
 int windowExtentLimit()
 {
@@ -244,8 +280,11 @@ std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
 
 namespace winapi {
 
-LRESULT DefWindowProcW(HWND, UINT message, WPARAM wParam, LPARAM)
+// No window system: a move is only noted, and runs the loop a test gives.
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
+    if (message == WM_SYSCOMMAND)
+        fakeSystemCommands().emplace_back(window, wParam);
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE && fakeMoveLoop())
         fakeMoveLoop()();
     return 0;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,17 +116,9 @@ INPUT mouse(DWORD flags, POINT at = {})
     return input;
 }
 
-std::wstring stepText(long left, long top)
+std::wstring placeNews(long left, long top)
 {
     return L"at " + std::to_wstring(left) + L", " + std::to_wstring(top);
-}
-
-// The place a step's news names.
-POINT stepPlace(const std::wstring& news)
-{
-    POINT place{-1, -1};
-    swscanf(news.c_str(), L"at %ld, %ld", &place.x, &place.y);
-    return place;
 }
 
 class ScreenReader : public testing::Test {
@@ -170,17 +161,17 @@ protected:
     }
 
     // Moves control from the keyboard, as the move menu does: SC_MOVE through Perform, with the
-    // keys typed meanwhile.
+    // keys typed meanwhile. The pointer waits where the loop puts it, the middle of the control's
+    // top edge 10 pixels down, so that the loop has no move of it to follow.
     void keyboardMove(ui::TControl& control, std::initializer_list<WORD> typed)
     {
-        // The loop follows the pointer as well: no earlier move of it may still wait in the queue.
         RECT place;
         GetWindowRect(windowOf(control), &place);
-        const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-        SetCursorPos(centre.x, centre.y);
-        pumpUntil([centre] {
+        const POINT held{(place.left + place.right) / 2, place.top + 10};
+        SetCursorPos(held.x, held.y);
+        pumpUntil([held] {
             POINT at;
-            return GetCursorPos(&at) && at.x == centre.x && at.y == centre.y && GetQueueStatus(QS_INPUT) == 0;
+            return GetCursorPos(&at) && at.x == held.x && at.y == held.y && GetQueueStatus(QS_INPUT) == 0;
         });
         std::thread typing(sendInput, keys(typed));
         control.Perform(WM_SYSCOMMAND, SC_MOVE, 0);
@@ -269,36 +260,22 @@ TEST_F(ScreenReader, TheChartHasItsDataAndABarForEachPoint)
     }
 }
 
-// Where the loop first puts the control is its own (it moves the pointer to the control, which
-// the control then follows); from there each arrow key is a step of 8.
 TEST_F(ScreenReader, AKeyboardMoveTellsEachStepAndTheDrop)
 {
-    ui::TControl& panel = *real.form->Panel1;
-    keyboardMove(panel, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
+    keyboardMove(*real.form->Panel1, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
     pumpUntil([] { return alerts.size() >= 5; });
-    const std::vector<std::wstring> names = alertNames();
-    ASSERT_EQ(names.size(), 5u);
-    EXPECT_EQ(names[0], L"Panel1 picked up");
-    const POINT first = stepPlace(names[1]);
-    EXPECT_EQ(names[2], stepText(first.x + 8, first.y));
-    EXPECT_EQ(names[3], stepText(first.x + 8, first.y + 8));
-    EXPECT_EQ(names[4], L"Panel1 dropped " + stepText(panel.GetLeft(), panel.GetTop()));
-    EXPECT_EQ(names[3], stepText(panel.GetLeft(), panel.GetTop()));
-    expectAlertsOf(panel);
+    EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"Panel1 picked up", L"at 41, 34", L"at 49, 34", L"at 49, 42",
+                                                       L"Panel1 dropped at 49, 42"}));
+    expectAlertsOf(*real.form->Panel1);
 }
 
 TEST_F(ScreenReader, EscapeIsToldAsPuttingBack)
 {
-    ui::TControl& chart = *real.form->Chart1;
-    keyboardMove(chart, {VK_LEFT, VK_ESCAPE});
+    keyboardMove(*real.form->Chart1, {VK_LEFT, VK_ESCAPE});
     pumpUntil([] { return alerts.size() >= 3; });
-    const std::vector<std::wstring> names = alertNames();
-    ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(names[0], L"棒グラフの例 picked up");
-    EXPECT_NE(names[1], stepText(33, 223));
-    EXPECT_EQ(names[2], L"棒グラフの例 put back at 33, 223");
-    EXPECT_EQ(chart.GetLeft(), 33);
-    expectAlertsOf(chart);
+    EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"棒グラフの例 picked up", L"at 25, 223",
+                                                       L"棒グラフの例 put back at 33, 223"}));
+    expectAlertsOf(*real.form->Chart1);
 }
 
 // The pointer's way is not told step by step; the drop is, where the control landed.
@@ -317,7 +294,7 @@ TEST_F(ScreenReader, AMouseDragTellsThePickUpAndTheDrop)
     dragging.join();
     EXPECT_NE(panel.GetLeft(), 33);
     EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"Panel1 picked up",
-                                                       L"Panel1 dropped " + stepText(panel.GetLeft(), panel.GetTop())}));
+                                                       L"Panel1 dropped " + placeNews(panel.GetLeft(), panel.GetTop())}));
     expectAlertsOf(panel);
 }
 

@@ -150,11 +150,7 @@ std::string TControl::AccessibleName() const
 
 void TControl::ShowAccessibleName()
 {
-    std::string name = AccessibleName();
-    if (name == shownName_)
-        return;
-    shownName_ = std::move(name);
-    window_->setAccessibleName(shownName_);
+    window_->setAccessibleName(AccessibleName());
 }
 
 winapi::LRESULT TControl::Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam)

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/plain_color.h"
+
 namespace ui {
 namespace {
 
@@ -35,6 +37,11 @@ COLORREF colorRef(TColor color)
     if ((bits & systemColorFlag) == systemColorFlag)
         return GetSysColor(static_cast<int>(bits & 0xFFu));
     return bits & 0xFFFFFFu;
+}
+
+TColor plainColor(TColor color)
+{
+    return static_cast<TColor>(colorRef(color));
 }
 
 HCURSOR cursorHandle(TCursor cursor)

@@ -19,6 +19,9 @@ namespace {
 
 // How far one press of an arrow key moves the window, as a window system's keyboard move does.
 constexpr int arrowStep = 8;
+// How far below a window's top edge a keyboard move puts the pointer: about the middle of where
+// a caption would be.
+constexpr int keyboardGripDepth = 10;
 
 std::optional<QPoint> arrowOffset(const MSG& msg)
 {
@@ -41,12 +44,13 @@ bool canMovePointer()
 
 }  // namespace
 
-MoveLoop::MoveLoop(QWidget& window, POINT startPointer)
+MoveLoop::MoveLoop(QWidget& window, POINT startPointer, Start start)
     : window_(&window),
       topLevel_(window.window()),
       startPosition_(window.pos()),
       startPointer_(startPointer.x, startPointer.y),
-      pointer_(startPointer_)
+      pointer_(startPointer_),
+      start_(start)
 {
 }
 
@@ -61,7 +65,12 @@ void MoveLoop::run()
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
     // Without an explicit grab a release outside the program's windows would never arrive.
-    window_->grabMouse();
+    if (start_ == Start::Keyboard) {
+        placePointer();
+        window_->grabMouse(Qt::SizeAllCursor);
+    } else {
+        window_->grabMouse();
+    }
     {
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
@@ -76,8 +85,15 @@ void MoveLoop::take(const MSG& msg)
         return;
     if (QWidget::mouseGrabber() != window_)
         return finish(Outcome::Keep);
-    if (isMouseMessage(msg.message))
-        follow(QPoint(msg.pt.x, msg.pt.y));
+    if (isMouseMessage(msg.message)) {
+        const QPoint pointer(msg.pt.x, msg.pt.y);
+        if (!anchored_) {
+            startPointer_ += held(pointer) - pointer_;
+            pointer_ = held(pointer);
+            anchored_ = true;
+        }
+        follow(pointer);
+    }
     if (const std::optional<QPoint> offset = arrowOffset(msg))
         step(*offset);
     else if (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN))
@@ -98,6 +114,18 @@ bool MoveLoop::eventFilter(QObject*, QEvent* event)
         break;
     }
     return false;
+}
+
+// The pointer goes to the middle of the window's top, inside the parent's client area.
+void MoveLoop::placePointer()
+{
+    const QPoint grip(window_->width() / 2, std::min(keyboardGripDepth, window_->height() / 2));
+    startPointer_ = held(window_->mapToGlobal(grip));
+    pointer_ = startPointer_;
+    if (canMovePointer())
+        QCursor::setPos(window_->screen(), pointer_);
+    else
+        anchored_ = false;
 }
 
 void MoveLoop::follow(QPoint pointer)

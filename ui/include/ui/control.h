@@ -105,7 +105,7 @@ protected:
     // The caption the control shows, empty if it shows none; a control with one calls
     // ShowAccessibleName whenever it changes.
     virtual std::string CaptionText() const { return {}; }
-    // Tells assistive technology the control's AccessibleName, when it changed.
+    // Tells assistive technology the control's AccessibleName.
     void ShowAccessibleName();
 
 private:
@@ -120,7 +120,6 @@ private:
 
     TFont font_;
     std::unique_ptr<ControlWindow> window_;
-    std::string shownName_;
     TWinControl* parent_ = nullptr;
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;

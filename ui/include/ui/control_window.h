@@ -109,6 +109,16 @@ public:
     virtual void placeClientArea(const WindowBounds& bounds) = 0;
     // From now on closed runs whenever the window is closed, also by another program.
     virtual void onClosed(std::function<void()> closed) = 0;
+    // From now on asked runs whenever a context-menu key (Shift+F10, the Menu key) is pressed in
+    // the window, whichever of its controls has the focus; focused is the window's child that
+    // holds it, or null. A mouse button never asks for it.
+    virtual void onMenuKey(std::function<void(winapi::HWND focused)> asked) = 0;
+    // Shows a popup menu of entries (written as menus write them: "&&" shows an ampersand, a single
+    // one marks the next letter as the entry's key) with its top-left corner at left, top in the client area and
+    // the active entry highlighted, and returns the index of the entry chosen, or nothing when the
+    // menu was closed without a choice.
+    virtual std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                                 int top) = 0;
 };
 
 }  // namespace ui
