@@ -27,7 +27,7 @@ void TCheckListBox::SetChecked(int Index, bool Value)
     if (Index < 0 || Index >= static_cast<int>(checked_.size()) || checked_[static_cast<std::size_t>(Index)] == Value)
         return;
     checked_[static_cast<std::size_t>(Index)] = Value;
-    windowAs<CheckListWindow>().showChecked(Index, Value);
+    windowAs<CheckListWindow>().setChecked(Index, Value);
 }
 
 void TCheckListBox::SetItemHeight(int value)
@@ -38,7 +38,7 @@ void TCheckListBox::SetItemHeight(int value)
 
 void TCheckListBox::showItems()
 {
-    windowAs<CheckListWindow>().showItems(items_.Lines(), checked_, itemHeight_);
+    windowAs<CheckListWindow>().setItems(items_.Lines(), checked_, itemHeight_);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

@@ -188,20 +188,13 @@ void TControl::WindowMoved(int Left, int Top)
         narration->moved(*this, Left, Top);
 }
 
-void TControl::WindowStyled()
-{
-    if (colorShown_)
-        RefreshColor();
-}
-
 void TControl::ShowColor(TColor color)
 {
-    window_->showColor(color);
+    window_->setBackground(color);
 }
 
 void TControl::RefreshColor()
 {
-    colorShown_ = true;
     ShowColor(color_);
 }
 
@@ -250,7 +243,7 @@ void TControl::fontChanged()
 
 void TControl::showFont()
 {
-    window_->showFont(parentFont_ ? nullptr : &font_, font_.GetColor());
+    window_->setFont(parentFont_ ? nullptr : &font_, font_.GetColor());
     for (TControl* child : childControls()) {
         if (child->parentFont_)
             child->takeParentFont();

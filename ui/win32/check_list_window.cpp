@@ -23,10 +23,10 @@ public:
                       &list)
     {
         // A list is the window colour until its control gives it another, as the platform's lists are.
-        showColor(clWindow);
+        setBackground(clWindow);
     }
 
-    void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
+    void setItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
     {
         if (hwnd() == nullptr)
             return;
@@ -42,7 +42,7 @@ public:
         InvalidateRect(hwnd(), nullptr, TRUE);
     }
 
-    void showChecked(int item, bool checked) override
+    void setChecked(int item, bool checked) override
     {
         if (hwnd() == nullptr || item < 0 || item >= ListBox_GetCount(hwnd()))
             return;

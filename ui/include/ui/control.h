@@ -78,9 +78,6 @@ public:
     // Called by the control's window when the window system moves it (or, where it moves an
     // outline of it, that outline) to Left, Top in the parent's client coordinates.
     void WindowMoved(int Left, int Top);
-    // Called by the control's window once the platform's style has styled it: some styles change
-    // a window's background there (one turns a scroll area's off), and the control's colour wins.
-    void WindowStyled();
 
 protected:
     // window becomes the control's window; the control owns it.
@@ -124,7 +121,6 @@ private:
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
-    bool colorShown_ = false;  // false until the colour is first set: until then the style's shows
     bool parentFont_ = true;
     bool takingParentFont_ = false;
     int tabOrder_ = -1;
