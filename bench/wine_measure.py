@@ -12,6 +12,10 @@ import sys
 
 import measure
 
+# A move costs the program a few tens of microseconds under Wine: more moves and runs than on
+# Linux, for enough clock ticks of 10 ms.
+DRAG_RUNS = 5
+DRAG_MOVES = 8000
 REPAINT_RUNS = 5
 REPAINT_ROUNDS = 20
 GOAL_SIZE_KB = 600
@@ -37,11 +41,11 @@ def main():
     rows.append(("start-up to first frame (ms, median of %d)" % measure.STARTUP_RUNS, starts["moveform"],
                  starts["baseline"], "<= 1.10x"))
     drags = {name: [] for name in programs}
-    for _ in range(measure.DRAG_RUNS):
+    for _ in range(DRAG_RUNS):
         for name, program in programs.items():
-            drags[name].append(measure.drag(program, tools))
+            drags[name].append(measure.drag(program, tools, DRAG_MOVES))
     moves = {name: [statistics.median(column) for column in zip(*runs)] for name, runs in drags.items()}
-    rows.append(("peak resident memory (MiB, median of %d)" % measure.DRAG_RUNS, moves["moveform"][1] / 1024,
+    rows.append(("peak resident memory (MiB, median of %d)" % DRAG_RUNS, moves["moveform"][1] / 1024,
                  moves["baseline"][1] / 1024, "<= 1.05x"))
     rows.append(("CPU per pointer move while dragging (us)", moves["moveform"][0] * 1e6, moves["baseline"][0] * 1e6,
                  "<= 1.10x"))
