@@ -3,7 +3,8 @@
 Wine, on the X display in $DISPLAY and the Wine prefix in $WINEPREFIX, the runs of the two
 interleaved, and prints one table, each figure with its ratio to the baseline.
 
-Usage: wine_measure.py <wine> <moveform.exe> <baseline.exe> <redraw-timer.exe> <frame-poll> <xprobe>"""
+Usage: wine_measure.py <wine> <moveform.exe> <baseline.exe> <redraw-timer.exe> <startup-phases.exe>
+                       <frame-poll> <xprobe>"""
 
 import os
 import statistics
@@ -18,6 +19,13 @@ DRAG_RUNS = 5
 DRAG_MOVES = 8000
 REPAINT_RUNS = 5
 REPAINT_ROUNDS = 20
+PHASE_RUNS = 11
+PHASES = {
+    "display": "the process's first window (the system's display)",
+    "initialize": "the application's set-up",
+    "create": "the form read and built, with its windows",
+    "show": "the form shown until every window has painted",
+}
 GOAL_SIZE_KB = 600
 
 
@@ -31,8 +39,18 @@ def repaints(program, wine, redraw_timer, tools):
     return {name: float(ms) for name, ms in (line.split() for line in lines if line.strip())}
 
 
+def phases(wine, startup_phases):
+    """Median milliseconds of each of the program's own start-up steps, by step."""
+    runs = []
+    for _ in range(PHASE_RUNS):
+        output = subprocess.run([wine, startup_phases], check=True, capture_output=True, text=True).stdout
+        lines = output.split("\n")
+        runs.append({step: float(ms) for step, ms in (line.split() for line in lines if line.strip())})
+    return {step: statistics.median(run[step] for run in runs) for step in PHASES}
+
+
 def main():
-    wine, moveform, baseline, redraw_timer, frame_poll, xprobe = sys.argv[1:7]
+    wine, moveform, baseline, redraw_timer, startup_phases, frame_poll, xprobe = sys.argv[1:8]
     tools = (frame_poll, xprobe)
     programs = {"moveform": [wine, moveform], "baseline": [wine, baseline]}
     rows = []
@@ -64,6 +82,10 @@ def main():
     print(f"{'measure':<46} {'moveform':>10} {'baseline':>10} {'ratio':>7}  goal")
     for name, mine, theirs, goal in rows:
         print(f"{name:<46} {mine:>10.2f} {theirs:>10.2f} {measure.ratio(mine, theirs):>7}  {goal}")
+    print()
+    print(f"moveform.exe's own start-up, timed inside (ms, median of {PHASE_RUNS})")
+    for step, ms in phases(wine, startup_phases).items():
+        print(f"  {PHASES[step]:<52} {ms:>10.2f}")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 // built from its description with every window, and the form shown until each window has
 // painted. Before them, a window of the system's own class is made and destroyed, since any
 // program's first window costs the system's setting up its display, which is not the form's.
-// Prints each step's milliseconds on one line.
+// Prints a line for each step: its name and milliseconds.
 #include <cstdio>
 
 #include "Unit1.h"
@@ -37,7 +37,7 @@ int main()
     Form1->Show();
     RedrawWindow(reinterpret_cast<HWND>(Form1->Handle()), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const double painted = millisecondsSince(start);
-    std::printf("first window %.2f initialize %.2f create %.2f show %.2f\n", display, initialized - display,
+    std::printf("display %.3f\ninitialize %.3f\ncreate %.3f\nshow %.3f\n", display, initialized - display,
                 created - initialized, painted - created);
     return 0;
 }
