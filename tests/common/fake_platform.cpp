@@ -44,30 +44,30 @@ public:
     void setCursor(ui::TCursor value) override { cursor = value; }
     void setTabStop(bool stop) override { tabStop = stop; }
     void followInTabOrder(ui::ControlWindow& previous) override { previousInTabOrder = fakeOf(&previous); }
-    void showColor(ui::TColor value) override { color = value; }
-    void showFont(const ui::TFont* own, ui::TColor text) override
+    void setBackground(ui::TColor value) override { color = value; }
+    void setFont(const ui::TFont* own, ui::TColor text) override
     {
         ownFont = own != nullptr;
         fontHeight = own != nullptr ? own->GetHeight() : 0;
         textColor = text;
     }
-    void showCaption(const std::string& value) override { caption = value; }
+    void setCaption(const std::string& value) override { caption = value; }
     void setAccessibleName(const std::string& name) override { accessibleName = name; }
 };
 
 class FakePanelWindow final : public Fake<ui::PanelWindow> {
 public:
-    void showParentBackground(bool) override {}
+    void setParentBackground(bool) override {}
 };
 
 class FakeCheckListWindow final : public Fake<ui::CheckListWindow> {
 public:
-    void showItems(const std::vector<std::string>& shownItems, const std::vector<bool>& shownChecks, int) override
+    void setItems(const std::vector<std::string>& shownItems, const std::vector<bool>& shownChecks, int) override
     {
         items = shownItems;
         checked = shownChecks;
     }
-    void showChecked(int item, bool check) override { checked.at(static_cast<std::size_t>(item)) = check; }
+    void setChecked(int item, bool check) override { checked.at(static_cast<std::size_t>(item)) = check; }
     void onChecked(std::function<void(int, bool)> handler) override { userChecks = std::move(handler); }
 };
 

@@ -79,7 +79,7 @@ public:
 
     void setBorderIcons(TBorderIcons icons) override { window().setWindowFlags(windowFlagsFor(icons)); }
 
-    void showCaption(const std::string& caption) override
+    void setCaption(const std::string& caption) override
     {
         window().setWindowTitle(QString::fromStdString(caption));
     }

@@ -174,20 +174,13 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
 }
 
-void TControl::WindowStyled()
-{
-    if (colorShown_)
-        RefreshColor();
-}
-
 void TControl::ShowColor(TColor color)
 {
-    window_->showColor(color);
+    window_->setBackground(color);
 }
 
 void TControl::RefreshColor()
 {
-    colorShown_ = true;
     ShowColor(color_);
 }
 
@@ -236,7 +229,7 @@ void TControl::fontChanged()
 
 void TControl::showFont()
 {
-    window_->showFont(parentFont_ ? nullptr : &font_, font_.GetColor());
+    window_->setFont(parentFont_ ? nullptr : &font_, font_.GetColor());
     for (TControl* child : childControls()) {
         if (child->parentFont_)
             child->takeParentFont();

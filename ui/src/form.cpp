@@ -62,7 +62,7 @@ TForm::~TForm() = default;
 void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
-    formWindow().showCaption(value);
+    formWindow().setCaption(value);
     ShowAccessibleName();
 }
 

@@ -46,7 +46,7 @@ public:
     }
 
     // The caption is what assistive technology calls the window; a form has no other name.
-    void showCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
+    void setCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
     void setAccessibleName(const std::string&) override {}
 
     // A form's bounds are its client area's on the screen.

@@ -75,9 +75,6 @@ public:
     // Called by the control's window after the window's own press handling; X and Y are in the
     // control's client coordinates.
     void WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
-    // Called by the control's window once the platform's style has styled it: some styles change
-    // a window's background there (one turns a scroll area's off), and the control's colour wins.
-    void WindowStyled();
 
 protected:
     // window becomes the control's window; the control owns it.
@@ -121,7 +118,6 @@ private:
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
-    bool colorShown_ = false;  // false until the colour is first set: until then the style's shows
     bool parentFont_ = true;
     bool takingParentFont_ = false;
     int tabOrder_ = -1;

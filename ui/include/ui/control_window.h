@@ -58,21 +58,23 @@ public:
     virtual void setTabStop(bool stop) = 0;
     // Tab goes from previous to this window.
     virtual void followInTabOrder(ControlWindow& previous) = 0;
-    virtual void showColor(TColor color) = 0;
+    // The colour the window's background is painted in.
+    virtual void setBackground(TColor color) = 0;
     // own is the control's own font, or null where it takes its parent's, whose text colour is
     // textColor.
-    virtual void showFont(const TFont* own, TColor textColor) = 0;
+    virtual void setFont(const TFont* own, TColor textColor) = 0;
     // The text the window shows, where it shows one.
-    virtual void showCaption(const std::string& caption) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
     // What assistive technology calls the window.
     virtual void setAccessibleName(const std::string& name) = 0;
 };
 
 // A panel's window: it either lets its parent's background show through or paints its own
-// colour, from the next showColor on.
+// colour.
 class PanelWindow : public ControlWindow {
 public:
-    virtual void showParentBackground(bool shown) = 0;
+    // Only records the choice: it takes effect with the next setBackground.
+    virtual void setParentBackground(bool shown) = 0;
 };
 
 // A list's window: a row of itemHeight pixels for each item, each with a check box. Its control
@@ -80,8 +82,8 @@ public:
 class CheckListWindow : public ControlWindow {
 public:
     // checked holds a check for each item.
-    virtual void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) = 0;
-    virtual void showChecked(int item, bool checked) = 0;
+    virtual void setItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) = 0;
+    virtual void setChecked(int item, bool checked) = 0;
     // From now on checked runs when the user checks or unchecks an item.
     virtual void onChecked(std::function<void(int item, bool checked)> checked) = 0;
 };
