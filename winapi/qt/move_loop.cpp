@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -42,6 +43,14 @@ bool canMovePointer()
     return windowsystem::x11Connection() != nullptr;
 }
 
+// Wayland grants a pointer grab to popup menus only, and says so each time another window asks;
+// there, the button held since the press keeps the pointer's events coming to the window.
+bool canGrabPointer()
+{
+    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !wayland;
+}
+
 }  // namespace
 
 MoveLoop::MoveLoop(QWidget& window, POINT startPointer, Start start)
@@ -64,13 +73,13 @@ void MoveLoop::run()
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop_, &QEventLoop::quit);
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
-    // Without an explicit grab a release outside the program's windows would never arrive.
-    if (start_ == Start::Keyboard) {
+    if (start_ == Start::Keyboard)
         placePointer();
+    // Without an explicit grab a release outside the program's windows would never arrive.
+    if (canGrabPointer() && start_ == Start::Keyboard)
         window_->grabMouse(Qt::SizeAllCursor);
-    } else {
+    else if (canGrabPointer())
         window_->grabMouse();
-    }
     announcement_.emplace(*window_);
     {
         const PointerConfinement confinement(window_->parentWidget());
@@ -85,7 +94,7 @@ void MoveLoop::take(const MSG& msg)
 {
     if (!loop_.isRunning())
         return;
-    if (QWidget::mouseGrabber() != window_)
+    if (canGrabPointer() && QWidget::mouseGrabber() != window_)
         return finish(Outcome::Keep);
     if (isMouseMessage(msg.message)) {
         const QPoint pointer(msg.pt.x, msg.pt.y);
