@@ -81,7 +81,6 @@ void MoveLoop::run()
         window_->grabMouse(Qt::SizeAllCursor);
     else if (canGrabPointer())
         window_->grabMouse();
-    announcement_.emplace(*window_);
     {
         // The server moves a confined pointer on its own when the screen is reconfigured, as a
         // window manager starting in place of another does: the move ends before that can
@@ -90,7 +89,6 @@ void MoveLoop::run()
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
     }
-    announcement_.reset();
     if (window_ && QWidget::mouseGrabber() == window_)
         window_->releaseMouse();
 }
@@ -155,17 +153,12 @@ void MoveLoop::step(QPoint offset)
     follow(pointer_ + offset);
     if (canMovePointer())
         QCursor::setPos(window_->screen(), pointer_);
-    announcement_->stepped();
 }
 
 void MoveLoop::finish(Outcome outcome)
 {
     if (outcome == Outcome::Restore && window_)
         window_->move(startPosition_);
-    if (announcement_) {
-        using End = MoveAnnouncement::End;
-        announcement_->ended(outcome == Outcome::Restore ? End::PutBack : End::Dropped);
-    }
     loop_.quit();
 }
 
