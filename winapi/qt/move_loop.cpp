@@ -13,6 +13,7 @@
 #include "input_translation.h"
 #include "pointer_confinement.h"
 #include "winapi/qt/message_retrieval.h"
+#include "windowsystem/screen_change_watch.h"
 #include "windowsystem/x11_connection.h"
 
 namespace winapi {
@@ -93,6 +94,10 @@ void MoveLoop::run()
     if (canGrabPointer())
         window_->grabMouse();
     {
+        // The server moves a confined pointer on its own when the screen is reconfigured, as a
+        // window manager starting in place of another does: the move ends before that can
+        // drag the control along.
+        const windowsystem::ScreenChangeWatch screenChange([this] { finish(Outcome::Keep); });
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
     }
