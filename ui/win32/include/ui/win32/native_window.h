@@ -77,6 +77,7 @@ private:
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT press(UINT message, WPARAM wParam, LPARAM lParam);
     void paintWhole();
+    bool isChild() const;
     // The window has gone: the object is no longer its.
     LRESULT gone(UINT message, WPARAM wParam, LPARAM lParam);
 
