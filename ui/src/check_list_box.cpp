@@ -1,5 +1,8 @@
 #include "ui/check_list_box.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform.h"
 #include "ui/property_kinds.h"
 
@@ -30,8 +33,12 @@ void TCheckListBox::SetChecked(int Index, bool Value)
     windowAs<CheckListWindow>().setChecked(Index, Value);
 }
 
+// A Windows list box takes rows of at most 255 pixels, and a row needs one at least.
 void TCheckListBox::SetItemHeight(int value)
 {
+    if (value < 1 || value > maxItemHeight)
+        throw std::invalid_argument("the item height " + std::to_string(value) + " is outside 1 to " +
+                                    std::to_string(maxItemHeight));
     itemHeight_ = value;
     showItems();
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -42,6 +43,14 @@ bool canMovePointer()
     return windowsystem::x11Connection() != nullptr;
 }
 
+// Wayland grants a pointer grab to popup menus only, and says so each time another window asks;
+// there, the button held since the press keeps the pointer's events coming to the window.
+bool canGrabPointer()
+{
+    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !wayland;
+}
+
 }  // namespace
 
 MoveLoop::MoveLoop(QWidget& window, POINT startPointer, Start start)
@@ -64,19 +73,17 @@ void MoveLoop::run()
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop_, &QEventLoop::quit);
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
-    // Without an explicit grab a release outside the program's windows would never arrive.
-    if (start_ == Start::Keyboard) {
+    if (start_ == Start::Keyboard)
         placePointer();
+    // Without an explicit grab a release outside the program's windows would never arrive.
+    if (canGrabPointer() && start_ == Start::Keyboard)
         window_->grabMouse(Qt::SizeAllCursor);
-    } else {
+    else if (canGrabPointer())
         window_->grabMouse();
-    }
-    announcement_.emplace(*window_);
     {
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
     }
-    announcement_.reset();
     if (window_ && QWidget::mouseGrabber() == window_)
         window_->releaseMouse();
 }
@@ -85,7 +92,7 @@ void MoveLoop::take(const MSG& msg)
 {
     if (!loop_.isRunning())
         return;
-    if (QWidget::mouseGrabber() != window_)
+    if (canGrabPointer() && QWidget::mouseGrabber() != window_)
         return finish(Outcome::Keep);
     if (isMouseMessage(msg.message)) {
         const QPoint pointer(msg.pt.x, msg.pt.y);
@@ -141,17 +148,12 @@ void MoveLoop::step(QPoint offset)
     follow(pointer_ + offset);
     if (canMovePointer())
         QCursor::setPos(window_->screen(), pointer_);
-    announcement_->stepped();
 }
 
 void MoveLoop::finish(Outcome outcome)
 {
     if (outcome == Outcome::Restore && window_)
         window_->move(startPosition_);
-    if (announcement_) {
-        using End = MoveAnnouncement::End;
-        announcement_->ended(outcome == Outcome::Restore ? End::PutBack : End::Dropped);
-    }
     loop_.quit();
 }
 
