@@ -1,6 +1,7 @@
 #include "fake_platform.h"
 
 #include <algorithm>
+#include <map>
 
 #include "chart_window.h"
 #include "platform.h"
@@ -107,6 +108,12 @@ public:
 
 }  // namespace
 
+std::map<ui::TColor, ui::TColor>& fakeSystemColors()
+{
+    static std::map<ui::TColor, ui::TColor> colors;
+    return colors;
+}
+
 FakeWindow::FakeWindow()
 {
     windows().push_back(this);
@@ -169,6 +176,12 @@ std::unique_ptr<FormWindow> makeFormWindow()
 std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
 {
     return std::make_unique<FakeApplication>();
+}
+
+TColor plainColor(TColor color)
+{
+    const auto found = fakeSystemColors().find(color);
+    return found != fakeSystemColors().end() ? found->second : color;
 }
 
 // Smaller than any toolkit's, so that a test that passes shows the bound is the platform's.

@@ -2,6 +2,7 @@
 // A platform part of the test's own: windows that only remember what they were told, so that
 // the common code can be tested without a toolkit.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,8 @@ struct FakeWindow {
 FakeWindow& fakeWindowOf(const ui::TControl& control);
 // How many windows live.
 int liveFakeWindows();
+// The plain colour each system colour resolves to, as a style would give them; one missing here
+// resolves to itself.
+std::map<ui::TColor, ui::TColor>& fakeSystemColors();
 // What every form window reports of its screen and frame from now on.
 FakeScreen& fakeScreen();

@@ -6,6 +6,8 @@
 
 #include "exception_report.h"
 #include "geometry_limits.h"
+#include "platform.h"
+#include "text_contrast.h"
 #include "ui/property_kinds.h"
 #include "winapi/window.h"
 
@@ -53,6 +55,7 @@ void TControl::SetParent(TWinControl* parent)
         takeParentFont();
     if (parentColor_)
         parentColorChanged();
+    refreshTextColor();
     window_->show();
 }
 
@@ -110,6 +113,13 @@ void TControl::SetColor(TColor value)
     color_ = value;
     parentColor_ = false;
     applyColor();
+}
+
+std::optional<TColor> TControl::FixedColor() const
+{
+    if (!colorShown_ || isSystemColor(color_))
+        return std::nullopt;
+    return color_;
 }
 
 void TControl::SetParentColor(bool value)
@@ -189,6 +199,7 @@ void TControl::RefreshColor()
 {
     colorShown_ = true;
     ShowColor(color_);
+    refreshTextColor();
 }
 
 const std::vector<TControl*>& TControl::childControls() const
@@ -204,6 +215,8 @@ void TControl::applyColor()
     for (TControl* child : childControls()) {
         if (child->parentColor_)
             child->parentColorChanged();
+        else
+            child->refreshTextColor();  // its text may lie on this colour
     }
 }
 
@@ -236,11 +249,33 @@ void TControl::fontChanged()
 
 void TControl::showFont()
 {
-    window_->showFont(parentFont_ ? nullptr : &font_, font_.GetColor());
+    showOwnFont();
     for (TControl* child : childControls()) {
         if (child->parentFont_)
             child->takeParentFont();
     }
+}
+
+void TControl::showOwnFont()
+{
+    textColorShown_ = shownTextColor();
+    window_->showFont(parentFont_ ? nullptr : &font_, textColorShown_);
+}
+
+TColor TControl::shownTextColor() const
+{
+    const TColor text = font_.GetColor();
+    const std::optional<TColor> background = TextBackground();
+    if (!background || !isSystemColor(text))
+        return text;
+    return strongerTextColor(plainColor(text), plainColor(*background)).value_or(text);
+}
+
+// Only a change of the colour shown is passed on: showing the font again costs the window work.
+void TControl::refreshTextColor()
+{
+    if (shownTextColor() != textColorShown_)
+        showOwnFont();
 }
 
 const ClassInfo& TControl::classInfo()
