@@ -1,49 +1,13 @@
 #include "chart_view.h"
 
-#include <QPainter>
-
 #include "chart/chart.h"
 #include "chart/qt/text_measure.h"
 #include "chart_accessible.h"
-#include "chart_painter.h"
-#include "chart_window.h"
-#include "ui/qt/accessibility.h"
-#include "ui/qt/window.h"
+#include "painter_canvas.h"
 
 namespace chart {
-namespace {
 
-class QtChartWindow final : public ui::QtWindow<ChartWindow> {
-public:
-    explicit QtChartWindow(TChart& chart) : QtWindow(new ChartView(chart))
-    {
-        ui::describeAccessibleAs(*widgetAs<ChartView>(), [&chart](QWidget& view) {
-            return new ChartAccessible(chart, static_cast<ChartView&>(view));
-        });
-    }
-
-    void chartChanged() override
-    {
-        // The window may already have gone with its parent's.
-        if (auto* view = widgetAs<ChartView>())
-            view->chartChanged();
-    }
-
-    void chartGone() override
-    {
-        if (auto* view = widgetAs<ChartView>())
-            view->chartGone();
-    }
-};
-
-}  // namespace
-
-std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart)
-{
-    return std::make_unique<QtChartWindow>(chart);
-}
-
-ChartView::ChartView(TChart& chart) : ui::ControlWidget<QWidget>(chart), chart_(&chart) {}
+ChartView::ChartView(TChart& chart) : ui::ControlWidget<QWidget>(chart), shown_(chart) {}
 
 ChartView::~ChartView()
 {
@@ -54,7 +18,7 @@ ChartView::~ChartView()
 
 void ChartView::chartChanged()
 {
-    layout_.reset();
+    shown_.chartChanged();
     update();
     if (accessible_ != nullptr)
         accessible_->update();
@@ -62,27 +26,23 @@ void ChartView::chartChanged()
 
 void ChartView::chartGone()
 {
-    chart_ = nullptr;
-    layout_.reset();
+    shown_.chartGone();
     if (accessible_ != nullptr)
         accessible_->chartGone();
 }
 
 const ChartLayout& ChartView::layout()
 {
-    if (!layout_ || layoutSize_ != size()) {
-        layout_ = chart_ != nullptr ? layOutChart(*chart_, {width(), height()}, QtTextMeasure()) : ChartLayout();
-        layoutSize_ = size();
-    }
-    return *layout_;
+    return shown_.layout({width(), height()}, QtTextMeasure());
 }
 
 void ChartView::paintEvent(QPaintEvent*)
 {
-    if (chart_ == nullptr)
+    if (shown_.isGone())
         return;
     QPainter painter(this);
-    paintChart(painter, *chart_, layout());
+    PainterCanvas canvas(painter);
+    shown_.draw(canvas, {width(), height()}, QtTextMeasure());
 }
 
 }  // namespace chart

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include <QSize>
 #include <QWidget>
 
-#include "chart/layout.h"
+#include "shown_chart.h"
 #include "ui/qt/control_widget.h"
 
 namespace chart {
@@ -13,9 +10,7 @@ namespace chart {
 class ChartAccessible;
 class TChart;
 
-// The chart's window. It lays the chart out once for its size and keeps the layout until the
-// chart or the size changes: a chart is repainted far more often (as controls move over it)
-// than it changes.
+// The widget the chart is drawn in, laid out anew only after the chart or its size changed.
 class ChartView final : public ui::ControlWidget<QWidget> {
 public:
     explicit ChartView(TChart& chart);
@@ -25,7 +20,7 @@ public:
     void chartChanged();
     // The chart is being destroyed: nothing of it is painted or described from now on.
     void chartGone();
-    // The layout for the window's present size, made again only after a change.
+    // The layout for the widget's present size.
     const ChartLayout& layout();
 
 protected:
@@ -33,10 +28,8 @@ protected:
 
 private:
     friend class ChartAccessible;  // tells the view when it is made and when it goes
-    TChart* chart_;
+    ShownChart shown_;
     ChartAccessible* accessible_ = nullptr;
-    std::optional<ChartLayout> layout_;
-    QSize layoutSize_;
 };
 
 }  // namespace chart

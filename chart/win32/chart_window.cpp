@@ -1,10 +1,9 @@
-#include <optional>
+#include "chart_window.h"
 
 #include "chart/chart.h"
-#include "chart/layout.h"
-#include "chart_window.h"
-#include "gdi_painter.h"
+#include "gdi_canvas.h"
 #include "gdi_text_measure.h"
+#include "shown_chart.h"
 #include "ui/win32/native_window.h"
 
 namespace chart {
@@ -14,22 +13,18 @@ namespace {
 class Win32ChartWindow final : public ui::Win32Window<ChartWindow> {
 public:
     explicit Win32ChartWindow(TChart& chart)
-        : Win32Window(ui::makeChildWindow(ui::ownWindowClass(L"MoveformChart"), 0, 0), &chart), chart_(&chart)
+        : Win32Window(ui::makeChildWindow(ui::ownWindowClass(L"MoveformChart"), 0, 0), &chart), shown_(chart)
     {
     }
 
     void chartChanged() override
     {
-        layout_.reset();
+        shown_.chartChanged();
         if (hwnd() != nullptr)
             InvalidateRect(hwnd(), nullptr, FALSE);
     }
 
-    void chartGone() override
-    {
-        chart_ = nullptr;
-        layout_.reset();
-    }
+    void chartGone() override { shown_.chartGone(); }
 
 protected:
     bool paintsItself() const override { return true; }
@@ -40,11 +35,12 @@ protected:
         const HDC buffer = CreateCompatibleDC(dc);
         const HBITMAP pixels = CreateCompatibleBitmap(dc, area.right, area.bottom);
         const HGDIOBJ previous = SelectObject(buffer, pixels);
-        const Size size{toUnits(area.right), toUnits(area.bottom)};
-        if (chart_ != nullptr)
-            paintChart(buffer, dpi(), *chart_, layout(buffer, size));
-        else
+        if (shown_.isGone()) {
             FillRect(buffer, &area, backgroundBrush());
+        } else {
+            GdiCanvas canvas(buffer, dpi());
+            shown_.draw(canvas, {toUnits(area.right), toUnits(area.bottom)}, GdiTextMeasure(buffer));
+        }
         BitBlt(dc, 0, 0, area.right, area.bottom, buffer, 0, 0, SRCCOPY);
         SelectObject(buffer, previous);
         DeleteObject(pixels);
@@ -52,18 +48,7 @@ protected:
     }
 
 private:
-    const ChartLayout& layout(HDC dc, Size size)
-    {
-        if (!layout_ || layoutSize_ != size) {
-            layout_ = layOutChart(*chart_, size, GdiTextMeasure(dc));
-            layoutSize_ = size;
-        }
-        return *layout_;
-    }
-
-    TChart* chart_;
-    std::optional<ChartLayout> layout_;
-    Size layoutSize_;
+    ShownChart shown_;
 };
 
 }  // namespace

@@ -4,38 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart.h"
-#include "chart/layout.h"
-#include "ui/form.h"
+#include "chart_on_form.h"
 
 namespace {
 
-// Every byte of text 6 pixels wide, every line 10 high, whatever the font.
-class FixedMeasure final : public chart::TextMeasure {
-public:
-    double lineHeight(const ui::TFont&) const override { return 10; }
-    double width(const ui::TFont&, std::string_view text) const override { return 6.0 * static_cast<double>(text.size()); }
-};
-
-struct ChartOnForm : testing::Test {
-    ChartOnForm()
-    {
-        chart->Parent = &form;
-        chart->Legend->Visible = false;
-        series->ParentChart = chart;
-        chart->LeftAxis->Automatic = false;
-        chart->LeftAxis->Maximum = 50.0;
-        chart->LeftAxis->Increment = 10.0;
-        for (const int height : {0, 50, 25, 10})
-            series->Add(height, std::string(1, static_cast<char>('A' + series->Count())));
-    }
-
-    chart::ChartLayout layout() const { return chart::layOutChart(*chart, {251, 145}, FixedMeasure()); }
-
-    ui::TForm form{nullptr};
-    chart::TChart* chart = new chart::TChart(&form);
-    chart::TBarSeries* series = new chart::TBarSeries(&form);
-};
+struct ChartOnForm : testing::Test, FormWithChart {};
 
 TEST_F(ChartOnForm, PlotIsWhatTheTitleLabelsAndTicksLeave)
 {

@@ -6,6 +6,7 @@
 #include "chart_window.h"
 #include "platform.h"
 #include "ui/font.h"
+#include "ui/plain_color.h"
 
 namespace {
 
@@ -62,7 +63,13 @@ public:
 
 class FakeCheckListWindow final : public Fake<ui::CheckListWindow> {
 public:
-    void showItems(const std::vector<std::string>& shownItems, int) override { items = shownItems; }
+    void showItems(const std::vector<std::string>& shownItems, const std::vector<bool>& shownChecks, int) override
+    {
+        items = shownItems;
+        checked = shownChecks;
+    }
+    void showChecked(int item, bool check) override { checked.at(static_cast<std::size_t>(item)) = check; }
+    void onChecked(std::function<void(int, bool)> handler) override { userChecks = std::move(handler); }
 };
 
 class FakeFormWindow final : public Fake<ui::FormWindow> {
@@ -178,10 +185,18 @@ std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
     return std::make_unique<FakeApplication>();
 }
 
+// The system's palette as a light desktop has it, unless a test gives it otherwise.
 TColor plainColor(TColor color)
 {
-    const auto found = fakeSystemColors().find(color);
-    return found != fakeSystemColors().end() ? found->second : color;
+    if (const auto given = fakeSystemColors().find(color); given != fakeSystemColors().end())
+        return given->second;
+    switch (color) {
+    case clBtnFace: return 0xF0F0F0;
+    case clWindow: return clWhite;
+    case clWindowText:
+    case clBtnText: return clBlack;
+    default: return color;
+    }
 }
 
 // Smaller than any toolkit's, so that a test that passes shows the bound is the platform's.

@@ -2,6 +2,7 @@
 // A platform part of the test's own: windows that only remember what they were told, so that
 // the common code can be tested without a toolkit.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct FakeWindow {
     std::string caption;
     std::string accessibleName;
     std::vector<std::string> items;
+    std::vector<bool> checked;  // an item's shown check
+    // What a user's check of an item tells the list's control.
+    std::function<void(int, bool)> userChecks;
 };
 
 // The window of a control made on the fake platform.

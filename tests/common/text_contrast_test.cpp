@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
-#include "text_contrast.h"
+#include "ui/contrast.h"
 #include "ui/form.h"
 #include "ui/panel.h"
 
@@ -13,24 +13,25 @@ namespace {
 
 constexpr TColor lightGreyText = 0xE3E5E5;  // what a dark style gives as the window's text
 
-struct StrongerText {
+struct ReadableText {
     TColor text;
     TColor background;
-    std::optional<TColor> stronger;
+    TColor readable;
 };
 
 TEST(TextContrast, BlackOrWhiteWhereTheTextCannotBeRead)
 {
-    const StrongerText rows[] = {
+    const ReadableText rows[] = {
         {lightGreyText, clGray, clBlack},  // 3.1 to 1: black gives 5.3
         {clWhite, clGray, clBlack},        // 3.9 to 1
-        {clBlack, clGray, std::nullopt},
+        {clBlack, clGray, clBlack},
         {clBlack, clNavy, clWhite},
         {clGray, clGray, clBlack},
-        {lightGreyText, clBlack, std::nullopt},
+        {lightGreyText, clBlack, lightGreyText},
     };
-    for (const StrongerText& row : rows)
-        EXPECT_EQ(strongerTextColor(row.text, row.background), row.stronger) << std::hex << row.text << " on " << row.background;
+    for (const ReadableText& row : rows)
+        EXPECT_EQ(readableOn(row.text, row.background, textContrast), row.readable)
+            << std::hex << row.text << " on " << row.background;
     EXPECT_DOUBLE_EQ(contrastRatio(clBlack, clWhite), 21.0);
     EXPECT_DOUBLE_EQ(contrastRatio(clGray, clGray), 1.0);
 }

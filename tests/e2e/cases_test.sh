@@ -121,8 +121,9 @@ key() {
   close_form "$name"
 }
 
-more_dark_than() {  # whether CheckListBox1's first box has more dark pixels than given
-  [ "$(count_near 36 180 12 12 "0 0 0")" -gt "$1" ] && echo yes || echo no
+more_dark_than() {  # more_dark_than <count> [<x y>]: whether CheckListBox1's first box, at 36 180
+  # or moved to x y, has more dark pixels than count
+  [ "$(count_near "${2:-36}" "${3:-180}" 12 12 "0 0 0")" -gt "$1" ] && echo yes || echo no
 }
 
 # tab <name> <keys...>: the keys, then Space, check CheckListBox1's first item: its box, at
@@ -136,6 +137,23 @@ tab() {
   xdotool windowfocus --sync "$window"
   xdotool key "$@" space
   check "$name: $* then Space checks the list's first item" yes "$(eventually yes more_dark_than "$unchecked")"
+  close_form "$name"
+}
+
+# check-press <name> <press x y> <delta x y>: a left press on CheckListBox1's first check box, a
+# move by delta and the release move the list and leave the item unchecked.
+check-press() {
+  local name=$1 px=$2 py=$3 dx=$4 dy=$5 unchecked
+  open_form
+  unchecked=$(count_near 36 180 12 12 "0 0 0")
+  point "$px" "$py"
+  xdotool mousedown 1
+  for step in $(seq 1 10); do point $((px + dx * step / 10)) $((py + dy * step / 10)); done
+  xdotool mouseup 1
+  point "${neutral[@]}"
+  check "$name: the list gone from where it was" "$background" "$(eventually "$background" colour_at 40 185)"
+  check "$name: its box moved" "255 255 255" "$(eventually "255 255 255" colour_at $((40 + dx)) $((185 + dy)))"
+  check "$name: the item still unchecked" no "$(more_dark_than "$unchecked" $((36 + dx)) $((180 + dy)))"
   close_form "$name"
 }
 
@@ -220,7 +238,7 @@ close-during-drag() {
 while read -r kind arguments; do
   case $kind in
     '' | '#'*) continue ;;
-    drag | right | key | tab | chart | scaled | centred | close | close-during-drag) "$kind" $arguments ;;
+    drag | right | key | tab | check-press | chart | scaled | centred | close | close-during-drag) "$kind" $arguments ;;
     *) fail "cases.txt: no such case: $kind" ;;
   esac
 done <"$here/cases.txt"

@@ -6,7 +6,7 @@
 
 #include "form_fixture.h"
 #include "winapi/hooks.h"
-#include "winapi/qt/hook_chain.h"
+#include "hook_chain.h"
 #include "ui/qt/window.h"
 
 namespace {

@@ -51,10 +51,14 @@ TEST_F(KeyboardFocus, SpaceTogglesTheFocusedCheckListItem)
     QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Space);
     QTest::keyClick(list, Qt::Key_Space);
-    std::vector<Qt::CheckState> states;
-    for (int row = 0; row < list->count(); ++row)
-        states.push_back(list->item(row)->checkState());
-    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    std::vector<Qt::CheckState> shown;
+    std::vector<bool> held;
+    for (int row = 0; row < list->count(); ++row) {
+        shown.push_back(list->item(row)->checkState());
+        held.push_back(fixture.form->CheckListBox1->GetChecked(row));
+    }
+    EXPECT_EQ(shown, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    EXPECT_EQ(held, (std::vector<bool>{true, false, true}));
 }
 
 // The focused control looks different from how it looks without the focus.

@@ -74,8 +74,17 @@ TEST_F(CheckListAccessibility, SpaceChecksTheFocusedItemAndItsStateSaysSo)
     SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_FALSE(checked(1));
     EXPECT_TRUE(checked(2));
+    EXPECT_TRUE(real.form->CheckListBox1->GetChecked(1));
     SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_FALSE(checked(2));
+    EXPECT_FALSE(real.form->CheckListBox1->GetChecked(1));
+}
+
+TEST_F(CheckListAccessibility, AnItemCheckedByTheProgramSaysSo)
+{
+    real.form->CheckListBox1->SetChecked(2, true);
+    EXPECT_TRUE(checked(3));
+    EXPECT_FALSE(checked(1));
 }
 
 TEST_F(CheckListAccessibility, TheDefaultActionChecksAndUnchecks)

@@ -81,19 +81,38 @@ public:
         describeAsCheckList(*widget);
     }
 
-    void showItems(const std::vector<std::string>& items, int itemHeight) override
+    // Each item is made whole before it joins the list, which tells of no change to it then.
+    void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
     {
         auto* list = widgetAs<QListWidget>();
         if (list == nullptr)
             return;
         style_->setItemHeight(itemHeight);
         list->clear();
-        for (const std::string& line : items) {
-            auto* item = new QListWidgetItem(QString::fromStdString(line), list);
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            auto* item = new QListWidgetItem(QString::fromStdString(items[index]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+            item->setCheckState(checkState(checked[index]));
             item->setSizeHint(QSize(0, itemHeight));
+            list->addItem(item);
         }
+    }
+
+    void showChecked(int index, bool checked) override
+    {
+        auto* list = widgetAs<QListWidget>();
+        if (QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr)
+            item->setCheckState(checkState(checked));
+    }
+
+    // Qt checks an item itself, on Space or a screen reader's action; its control learns of it
+    // from the change, as it does of its own showChecked, which then changes nothing.
+    void onChecked(std::function<void(int, bool)> checked) override
+    {
+        auto* list = widgetAs<QListWidget>();
+        QObject::connect(list, &QListWidget::itemChanged, list, [list, checked = std::move(checked)](QListWidgetItem* item) {
+            checked(list->row(item), item->checkState() == Qt::Checked);
+        });
     }
 
     void showColor(TColor color) override
@@ -104,6 +123,8 @@ public:
     }
 
 private:
+    static Qt::CheckState checkState(bool checked) { return checked ? Qt::Checked : Qt::Unchecked; }
+
     CheckBoxFitStyle* style_;
 };
 

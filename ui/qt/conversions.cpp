@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "ui/qt/font_stand_ins.h"
+#include "ui/plain_color.h"
 
 namespace ui {
 namespace {
@@ -48,6 +49,12 @@ QColor qtColor(TColor color)
         return QApplication::palette().color(roleOfSystemColor(bits & 0xFFu));
     return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
                   static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+TColor plainColor(TColor color)
+{
+    const QColor shown = qtColor(color);
+    return static_cast<TColor>(shown.red() | shown.green() << 8 | shown.blue() << 16);
 }
 
 std::optional<Qt::CursorShape> qtCursorShape(TCursor cursor)

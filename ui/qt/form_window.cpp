@@ -7,8 +7,8 @@
 #include "platform.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/window.h"
-#include "winapi/qt/outside_destruction.h"
-#include "winapi/qt/window_frame.h"
+#include "windowsystem/outside_destruction.h"
+#include "windowsystem/window_frame.h"
 
 namespace ui {
 namespace {
@@ -66,7 +66,7 @@ public:
     {
         if (!shown_) {
             // A window another program destroys is as good as closed.
-            winapi::watchOutsideDestruction(window(), [this] {
+            windowsystem::watchOutsideDestruction(window(), [this] {
                 if (window().closed)
                     window().closed();
             });
@@ -92,7 +92,7 @@ public:
         // The manager's frame comes in the screen's device pixels; the window is placed in Qt's.
         const QScreen* screen = placementScreen();
         const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-        const QMarginsF margins = QMarginsF(winapi::expectedFrameMargins(window())) / ratio;
+        const QMarginsF margins = QMarginsF(windowsystem::expectedFrameMargins(window())) / ratio;
         return {margins.left(), margins.top(), margins.right(), margins.bottom()};
     }
 

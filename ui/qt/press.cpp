@@ -1,23 +1,59 @@
-#include <optional>
+#include <algorithm>
+#include <iterator>
 
 #include <QWidget>
 
-#include "mouse_press.h"
 #include "ui/qt/control_widget.h"
-#include "winapi/qt/input_flags.h"
 
 namespace ui {
+namespace {
+
+// The buttons a mouse event names, each as the pressed one and as one held.
+struct MouseButtonTerms {
+    Qt::MouseButton button;
+    TMouseButton pressed;
+    TShiftStateValue held;
+};
+constexpr MouseButtonTerms mouseButtons[] = {
+    {Qt::LeftButton, mbLeft, ssLeft},
+    {Qt::RightButton, mbRight, ssRight},
+    {Qt::MiddleButton, mbMiddle, ssMiddle},
+};
+
+struct ModifierTerms {
+    Qt::KeyboardModifier modifier;
+    TShiftStateValue held;
+};
+constexpr ModifierTerms modifiers[] = {
+    {Qt::ShiftModifier, ssShift},
+    {Qt::AltModifier, ssAlt},
+    {Qt::ControlModifier, ssCtrl},
+};
+
+TShiftState pressShiftState(const QMouseEvent& event)
+{
+    TShiftState shift;
+    for (const ModifierTerms& terms : modifiers)
+        if (event.modifiers().testFlag(terms.modifier))
+            shift << terms.held;
+    for (const MouseButtonTerms& terms : mouseButtons)
+        if (event.buttons().testFlag(terms.button))
+            shift << terms.held;
+    if (event.type() == QEvent::MouseButtonDblClick)
+        shift << ssDouble;
+    return shift;
+}
+
+}  // namespace
 
 void forwardPress(TControl& control, const QWidget& widget, const QMouseEvent& event)
 {
-    const std::optional<TMouseButton> button = pressedButton(winapi::buttonMessage(event.button(), true));
-    if (!button)
+    const auto* pressed = std::find_if(std::begin(mouseButtons), std::end(mouseButtons),
+                                       [&](const MouseButtonTerms& terms) { return terms.button == event.button(); });
+    if (pressed == std::end(mouseButtons))
         return;
-    const TShiftState shift = pressShiftState(winapi::keyStateFlags(event.buttons(), event.modifiers()),
-                                              event.modifiers().testFlag(Qt::AltModifier),
-                                              event.type() == QEvent::MouseButtonDblClick);
     const QPoint position = widget.mapFromGlobal(event.globalPosition()).toPoint();
-    control.WindowPressed(*button, shift, position.x(), position.y());
+    control.WindowPressed(pressed->pressed, pressShiftState(event), position.x(), position.y());
 }
 
 }  // namespace ui

@@ -13,13 +13,6 @@ int windowExtentLimit()
     return QWIDGETSIZE_MAX;
 }
 
-TColor plainColor(TColor color)
-{
-    const QColor shown = qtColor(color);
-    return static_cast<TColor>(static_cast<std::uint32_t>(shown.red()) | static_cast<std::uint32_t>(shown.green()) << 8 |
-                               static_cast<std::uint32_t>(shown.blue()) << 16);
-}
-
 void showWidgetCursor(QWidget& widget, TCursor cursor)
 {
     if (const std::optional<Qt::CursorShape> shape = qtCursorShape(cursor))

@@ -8,8 +8,26 @@ namespace ui {
 TCheckListBox::TCheckListBox(TComponent* AOwner) : TWinControl(AOwner, makeCheckListWindow(*this))
 {
     SetTabStop(true);
-    items_.OnChange = [this] { showItems(); };
+    items_.OnChange = [this] {
+        checked_.resize(static_cast<std::size_t>(items_.Count()), false);
+        showItems();
+    };
+    // The user checks an item with Space, and assistive technology as Space does.
+    windowAs<CheckListWindow>().onChecked([this](int index, bool checked) { SetChecked(index, checked); });
     SetItemHeight(itemHeight_);
+}
+
+bool TCheckListBox::GetChecked(int Index) const
+{
+    return Index >= 0 && Index < static_cast<int>(checked_.size()) && checked_[static_cast<std::size_t>(Index)];
+}
+
+void TCheckListBox::SetChecked(int Index, bool Value)
+{
+    if (Index < 0 || Index >= static_cast<int>(checked_.size()) || checked_[static_cast<std::size_t>(Index)] == Value)
+        return;
+    checked_[static_cast<std::size_t>(Index)] = Value;
+    windowAs<CheckListWindow>().showChecked(Index, Value);
 }
 
 void TCheckListBox::SetItemHeight(int value)
@@ -20,7 +38,7 @@ void TCheckListBox::SetItemHeight(int value)
 
 void TCheckListBox::showItems()
 {
-    windowAs<CheckListWindow>().showItems(items_.Lines(), itemHeight_);
+    windowAs<CheckListWindow>().showItems(items_.Lines(), checked_, itemHeight_);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

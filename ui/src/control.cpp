@@ -1,17 +1,26 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "exception_report.h"
 #include "geometry_limits.h"
-#include "platform.h"
-#include "text_contrast.h"
+#include "ui/contrast.h"
+#include "ui/plain_color.h"
 #include "ui/property_kinds.h"
 #include "winapi/window.h"
 
 namespace ui {
+namespace {
+
+bool isSystemColor(TColor color)
+{
+    return (static_cast<std::uint32_t>(color) & 0xFF000000u) == 0xFF000000u;
+}
+
+}  // namespace
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlWindow> window)
     : TComponent(AOwner), window_(std::move(window))
@@ -268,7 +277,9 @@ TColor TControl::shownTextColor() const
     const std::optional<TColor> background = TextBackground();
     if (!background || !isSystemColor(text))
         return text;
-    return strongerTextColor(plainColor(text), plainColor(*background)).value_or(text);
+    const TColor shown = plainColor(text);
+    const TColor readable = readableOn(shown, plainColor(*background), textContrast);
+    return readable == shown ? text : readable;
 }
 
 // Only a change of the colour shown is passed on: showing the font again costs the window work.

@@ -35,7 +35,4 @@ std::unique_ptr<ApplicationPlatform> startApplicationPlatform();
 // The largest coordinate and size a window may have on this platform.
 int windowExtentLimit();
 
-// A system colour as the platform shows it now; a plain colour as it is.
-TColor plainColor(TColor color);
-
 }  // namespace ui

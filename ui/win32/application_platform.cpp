@@ -67,11 +67,6 @@ std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
     return std::make_unique<Win32Application>();
 }
 
-TColor plainColor(TColor color)
-{
-    return static_cast<TColor>(colorRef(color));
-}
-
 // Window coordinates travel in messages as 16-bit signed numbers.
 int windowExtentLimit()
 {

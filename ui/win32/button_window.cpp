@@ -9,7 +9,7 @@ class ButtonWindow final : public Win32Window<ControlWindow> {
 public:
     explicit ButtonWindow(TControl& button) : Win32Window(makeChildWindow(L"BUTTON", BS_PUSHBUTTON, 0), &button) {}
 
-    void showCaption(const std::string& caption) override { setText(caption); }
+    void showCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
     // A button's face belongs to the theme; around it, its parent shows.
     void showColor(TColor) override {}
 

@@ -11,7 +11,9 @@
 namespace ui {
 namespace {
 
-// Each item's check state is its item data: 0 unchecked, 1 checked.
+// Each item's check, as its control holds it, is shown in its item data: 0 unchecked, 1 checked.
+// A press on an item is a press like any other, on the check box too: it selects the item and
+// goes to the control, and checks nothing.
 class Win32CheckListWindow final : public Win32Window<CheckListWindow> {
 public:
     explicit Win32CheckListWindow(TControl& list)
@@ -21,22 +23,38 @@ public:
                       &list)
     {
         // A list is the window colour until its control gives it another, as the platform's lists are.
-        setBackground(clWindow);
+        showColor(clWindow);
     }
 
-    void showItems(const std::vector<std::string>& items, int itemHeight) override
+    void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
     {
         if (hwnd() == nullptr)
             return;
         itemHeight_ = itemHeight;
         SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
         ListBox_ResetContent(hwnd());
-        for (const std::string& item : items)
-            ListBox_AddString(hwnd(), wideText(item).c_str());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const int item = ListBox_AddString(hwnd(), wideText(items[index]).c_str());
+            ListBox_SetItemData(hwnd(), item, checked[index] ? 1 : 0);
+        }
         ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight));
         SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
         InvalidateRect(hwnd(), nullptr, TRUE);
     }
+
+    void showChecked(int item, bool checked) override
+    {
+        if (hwnd() == nullptr || item < 0 || item >= ListBox_GetCount(hwnd()))
+            return;
+        ListBox_SetItemData(hwnd(), item, checked ? 1 : 0);
+        RECT rect;
+        ListBox_GetItemRect(hwnd(), item, &rect);
+        InvalidateRect(hwnd(), &rect, FALSE);
+        // Assistive technology hears the item's new state.
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd(), OBJID_CLIENT, item + 1);
+    }
+
+    void onChecked(std::function<void(int, bool)> checked) override { checked_ = std::move(checked); }
 
 protected:
     void densityChanged() override { ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight_)); }
@@ -44,9 +62,6 @@ protected:
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
-        case WM_DRAWITEM: drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: toggleAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
         case WM_KEYDOWN:
             if (wParam == VK_SPACE)
                 toggle(ListBox_GetCaretIndex(hwnd()));
@@ -69,30 +84,17 @@ protected:
 private:
     int boxSize() const { return toDevice(itemHeight_ - 2 > 6 ? itemHeight_ - 2 : 6); }
 
-    // A press on an item's check box checks or unchecks it.
-    void toggleAt(int x, int y)
-    {
-        const LRESULT hit = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, MAKELPARAM(x, y));
-        if (HIWORD(hit) == 0 && x < boxSize() + toDevice(2))
-            toggle(LOWORD(hit));
-    }
-
+    // The user checks an unchecked item and unchecks a checked one; the control shows it.
     void toggle(int item)
     {
-        if (item < 0 || item >= ListBox_GetCount(hwnd()))
-            return;
-        ListBox_SetItemData(hwnd(), item, ListBox_GetItemData(hwnd(), item) == 0 ? 1 : 0);
-        RECT rect;
-        ListBox_GetItemRect(hwnd(), item, &rect);
-        InvalidateRect(hwnd(), &rect, FALSE);
-        // Assistive technology hears the item's new state.
-        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd(), OBJID_CLIENT, item + 1);
+        if (item >= 0 && item < ListBox_GetCount(hwnd()) && checked_)
+            checked_(item, ListBox_GetItemData(hwnd(), item) == 0);
     }
 
-    void drawItem(const DRAWITEMSTRUCT& item)
+    bool drawItem(const DRAWITEMSTRUCT& item) override
     {
         if (item.itemID == static_cast<UINT>(-1))
-            return;
+            return true;
         const HDC dc = item.hDC;
         RECT row = item.rcItem;
         const bool selected = (item.itemState & ODS_SELECTED) != 0;
@@ -115,6 +117,7 @@ private:
         DrawTextW(dc, label.c_str(), length, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         if ((item.itemState & ODS_FOCUS) != 0)
             DrawFocusRect(dc, &row);
+        return true;
     }
 
     // Drawn by hand: the platform's frame controls draw their marks with a symbol font that is
@@ -137,6 +140,7 @@ private:
         DeleteObject(pen);
     }
 
+    std::function<void(int, bool)> checked_;
     int itemHeight_ = 16;
 };
 

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/plain_color.h"
+
 namespace ui {
 namespace {
 
@@ -23,12 +25,23 @@ std::wstring wideText(std::string_view utf8)
     return wide;
 }
 
+void setWindowText(HWND window, std::string_view utf8)
+{
+    if (window != nullptr)
+        SetWindowTextW(window, wideText(utf8).c_str());
+}
+
 COLORREF colorRef(TColor color)
 {
     const auto bits = static_cast<std::uint32_t>(color);
     if ((bits & systemColorFlag) == systemColorFlag)
         return GetSysColor(static_cast<int>(bits & 0xFFu));
     return bits & 0xFFFFFFu;
+}
+
+TColor plainColor(TColor color)
+{
+    return static_cast<TColor>(colorRef(color));
 }
 
 HCURSOR cursorHandle(TCursor cursor)

@@ -43,7 +43,7 @@ public:
     }
 
     // The caption is what assistive technology calls the window; a form has no other name.
-    void showCaption(const std::string& caption) override { setText(caption); }
+    void showCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
     void setAccessibleName(const std::string&) override {}
 
     // A form's bounds are its client area's on the screen.
@@ -55,13 +55,6 @@ public:
         GetClientRect(hwnd(), &client);
         MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
         return unitsOf(client);
-    }
-
-    // A top-level window moves by its frame's corner.
-    void moveTo(int left, int top) override
-    {
-        if (hwnd() != nullptr)
-            SetWindowPos(hwnd(), nullptr, toDevice(left), toDevice(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     // The size is the client area's; the frame comes around it.
@@ -174,10 +167,7 @@ private:
         return frame;
     }
 
-    WindowBounds unitsOf(const RECT& rect) const
-    {
-        return {toUnits(rect.left), toUnits(rect.top), toUnits(rect.right - rect.left), toUnits(rect.bottom - rect.top)};
-    }
+    WindowBounds unitsOf(const RECT& rect) const { return WindowDensity::unitsOf(rect, dpi()); }
 
     // The program's icon, where its resources carry one, in the sizes the caption and the
     // taskbar show.

@@ -1,230 +1,65 @@
 #include "ui/win32/native_window.h"
 
-#include <set>
-#include <string>
-
-#include "mouse_press.h"
-#include "ui/win32/conversions.h"
-
-#include <commctrl.h>
-#include <windowsx.h>
+#include "child_answers.h"
+#include "window_press.h"
 
 namespace ui {
-namespace {
 
-constexpr UINT_PTR subclassId = 1;
-// The property that names a window's object.
-constexpr wchar_t objectProperty[] = L"MoveformWindow";
-
-LRESULT CALLBACK parkingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const std::optional<LRESULT> answered = NativeWindow::answerChild(message, wParam, lParam))
-        return *answered;
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// Where a control's window waits for its parent: a child window needs a parent from the start.
-// The platform's controls go on asking the window they were made under for their colours and
-// their items' drawing, so it passes those questions on.
-HWND parkingWindow()
-{
-    static const HWND parking = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = parkingProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"MoveformParking";
-        RegisterClassExW(&windowClass);
-        return CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               windowClass.hInstance, nullptr);
-    }();
-    return parking;
-}
-
-HWND windowOf(const ControlWindow* window)
-{
-    return window != nullptr ? reinterpret_cast<HWND>(window->handle()) : nullptr;
-}
-
-// A quick second press is a press like any other, with ssDouble.
-UINT pressMessage(UINT message)
-{
-    switch (message) {
-    case WM_LBUTTONDBLCLK: return WM_LBUTTONDOWN;
-    case WM_RBUTTONDBLCLK: return WM_RBUTTONDOWN;
-    case WM_MBUTTONDBLCLK: return WM_MBUTTONDOWN;
-    default: return message;
-    }
-}
-
-}  // namespace
-
-LPCWSTR ownWindowClass(LPCWSTR name)
-{
-    static std::set<std::wstring> registered;
-    if (registered.insert(name).second) {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = name;
-        RegisterClassExW(&windowClass);
-    }
-    return name;
-}
-
-HWND makeChildWindow(LPCWSTR windowClass, DWORD style, DWORD extendedStyle)
-{
-    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                           parkingWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
+// A window of a platform class is subclassed: its class's procedure handles what ours passes on.
+// Its object is known before the procedure is ours, and stays known until it is the class's again.
 NativeWindow::NativeWindow(HWND window, TControl* control)
-    : hwnd_(window), control_(control), placedAt_(dpi()), brush_(CreateSolidBrush(background_))
+    : hwnd_(window), control_(control), classProc_(DefWindowProcW), density_(window)
 {
-    SetPropW(hwnd_, objectProperty, this);
-    SetWindowSubclass(hwnd_, subclassProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (hwnd_ == nullptr)
+        return;
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
+    if (procedure != windowProc) {
+        classProc_ = procedure;
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
+    }
 }
 
 NativeWindow::~NativeWindow()
 {
-    if (hwnd_ != nullptr) {
-        RemoveWindowSubclass(hwnd_, subclassProc, subclassId);
-        RemovePropW(hwnd_, objectProperty);
-        DestroyWindow(hwnd_);
-    }
-    DeleteObject(brush_);
+    if (hwnd_ == nullptr)
+        return;
+    if (classProc_ != DefWindowProcW)
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
 }
 
+// Other programs' windows and the platform's own have a procedure of their own.
 NativeWindow* NativeWindow::of(HWND window)
 {
-    return window != nullptr ? static_cast<NativeWindow*>(GetPropW(window, objectProperty)) : nullptr;
+    if (window == nullptr || reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != windowProc)
+        return nullptr;
+    return reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-UINT NativeWindow::dpi() const
+// A window of our classes has no object while it is being made.
+LRESULT CALLBACK NativeWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return hwnd_ != nullptr ? GetDpiForWindow(hwnd_) : USER_DEFAULT_SCREEN_DPI;
+    auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        return self->gone(message, wParam, lParam);
+    return self->dispatch(message, wParam, lParam);
 }
 
-int NativeWindow::toDevice(int units) const
+LRESULT NativeWindow::gone(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return MulDiv(units, static_cast<int>(dpi()), USER_DEFAULT_SCREEN_DPI);
+    const HWND window = hwnd_;
+    hwnd_ = nullptr;
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return CallWindowProcW(classProc_, window, message, wParam, lParam);
 }
 
-int NativeWindow::toUnits(int pixels) const
+LRESULT NativeWindow::classHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi()));
-}
-
-void NativeWindow::setPointer(TCursor cursor)
-{
-    cursor_ = cursor;
-    // The pointer changes at once where it is over the window, not at the next move.
-    POINT at;
-    if (hwnd_ != nullptr && GetCursorPos(&at) && WindowFromPoint(at) == hwnd_)
-        SendMessageW(hwnd_, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd_), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-}
-
-void NativeWindow::setBackground(TColor color)
-{
-    background_ = colorRef(color);
-    DeleteObject(brush_);
-    brush_ = CreateSolidBrush(background_);
-    if (hwnd_ != nullptr)
-        InvalidateRect(hwnd_, nullptr, TRUE);
-}
-
-void NativeWindow::setFont(const TFont* own, TColor textColor)
-{
-    ownFont_ = own;
-    textColorValue_ = textColor;
-    textColor_ = colorRef(textColor);
-    if (own != nullptr) {
-        font_ = fontHandle(*own, dpi());
-    } else {
-        const NativeWindow* parent = hwnd_ != nullptr ? of(GetParent(hwnd_)) : nullptr;
-        font_ = parent != nullptr ? parent->font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    }
-    if (hwnd_ != nullptr)
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-}
-
-void NativeWindow::setText(const std::string& text)
-{
-    if (hwnd_ != nullptr)
-        SetWindowTextW(hwnd_, wideText(text).c_str());
-}
-
-WindowBounds NativeWindow::childBounds() const
-{
-    if (hwnd_ == nullptr)
-        return {};
-    RECT rect;
-    GetWindowRect(hwnd_, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd_), reinterpret_cast<POINT*>(&rect), 2);
-    return {toUnits(rect.left), toUnits(rect.top), toUnits(rect.right - rect.left), toUnits(rect.bottom - rect.top)};
-}
-
-void NativeWindow::moveChild(int left, int top)
-{
-    if (hwnd_ != nullptr)
-        SetWindowPos(hwnd_, nullptr, toDevice(left), toDevice(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void NativeWindow::resizeChild(int width, int height)
-{
-    if (hwnd_ != nullptr)
-        SetWindowPos(hwnd_, nullptr, 0, 0, toDevice(width), toDevice(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void NativeWindow::setParentWindow(const ControlWindow* parent)
-{
-    if (hwnd_ == nullptr)
-        return;
-    const HWND newParent = windowOf(parent);
-    SetParent(hwnd_, newParent != nullptr ? newParent : parkingWindow());
-}
-
-void NativeWindow::setTabStop(bool stop)
-{
-    if (hwnd_ == nullptr)
-        return;
-    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
-    SetWindowLongPtrW(hwnd_, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-}
-
-// Tab goes through a window's children in their order from the top, as dialogs do.
-void NativeWindow::followInTabOrder(const ControlWindow& previous)
-{
-    if (const HWND before = windowOf(&previous); before != nullptr && hwnd_ != nullptr)
-        SetWindowPos(hwnd_, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void NativeWindow::showWindow()
-{
-    if (hwnd_ != nullptr)
-        ShowWindow(hwnd_, SW_SHOWNA);
-}
-
-// A child keeps its place and size in units: in pixels they scale with the density.
-void NativeWindow::followDensity()
-{
-    const UINT now = dpi();
-    if (now == placedAt_)
-        return;
-    if (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) {
-        RECT rect;
-        GetWindowRect(hwnd_, &rect);
-        MapWindowPoints(HWND_DESKTOP, GetParent(hwnd_), reinterpret_cast<POINT*>(&rect), 2);
-        const auto scaled = [&](LONG pixels) { return MulDiv(pixels, static_cast<int>(now), static_cast<int>(placedAt_)); };
-        SetWindowPos(hwnd_, nullptr, scaled(rect.left), scaled(rect.top), scaled(rect.right - rect.left),
-                     scaled(rect.bottom - rect.top), SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    placedAt_ = now;
-    setFont(ownFont_, textColorValue_);
-    densityChanged();
+    return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
 }
 
 std::optional<LRESULT> NativeWindow::handleMessage(UINT, WPARAM, LPARAM)
@@ -232,38 +67,18 @@ std::optional<LRESULT> NativeWindow::handleMessage(UINT, WPARAM, LPARAM)
     return std::nullopt;
 }
 
-LRESULT NativeWindow::classHandling(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT NativeWindow::answerColors(HDC dc) const
 {
-    return DefSubclassProc(hwnd_, message, wParam, lParam);
+    const NativeWindow* parent = showsParentBackground() ? of(GetParent(hwnd_)) : nullptr;
+    return colors_.answer(dc, parent != nullptr ? parent->colors_ : colors_);
 }
 
-LRESULT CALLBACK NativeWindow::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR self)
+void NativeWindow::followDensity()
 {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, subclassProc, subclassId);
-        RemovePropW(window, objectProperty);
-        reinterpret_cast<NativeWindow*>(self)->hwnd_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return reinterpret_cast<NativeWindow*>(self)->dispatch(message, wParam, lParam);
-}
-
-std::optional<LRESULT> NativeWindow::answerChild(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC:
-        if (const NativeWindow* child = of(reinterpret_cast<HWND>(lParam)))
-            return child->colors(reinterpret_cast<HDC>(wParam));
-        return std::nullopt;
-    case WM_DRAWITEM:
-        if (NativeWindow* child = of(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem))
-            return child->handleMessage(message, wParam, lParam);
-        return std::nullopt;
-    default: return std::nullopt;
-    }
+    if (!density_.follow(hwnd_))
+        return;
+    font_.follow(hwnd_);
+    densityChanged();
 }
 
 LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
@@ -281,12 +96,12 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDBLCLK:
         return press(message, wParam, lParam);
     case WM_SETCURSOR:
-        if (showPointer(reinterpret_cast<HWND>(wParam), lParam))
+        if (pointer_.answerSetCursor(hwnd_, wParam, lParam))
             return TRUE;
         break;
     case WM_GETFONT:
-        if (font_ != nullptr)
-            return reinterpret_cast<LRESULT>(font_);
+        if (font_.handle() != nullptr)
+            return reinterpret_cast<LRESULT>(font_.handle());
         break;
     case WM_ERASEBKGND:
         if (paintsItself())
@@ -294,12 +109,7 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PAINT:
         if (paintsItself()) {
-            PAINTSTRUCT painting;
-            const HDC dc = BeginPaint(hwnd_, &painting);
-            RECT area;
-            GetClientRect(hwnd_, &area);
-            paint(dc, area);
-            EndPaint(hwnd_, &painting);
+            paintWhole();
             return 0;
         }
         break;
@@ -319,38 +129,21 @@ LRESULT NativeWindow::press(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HWND window = hwnd_;
     TControl* control = control_;
-    const int x = toUnits(GET_X_LPARAM(lParam));
-    const int y = toUnits(GET_Y_LPARAM(lParam));
+    const std::optional<WindowPress> pressed = windowPress(message, wParam, lParam, dpi());
     const LRESULT result = classHandling(message, wParam, lParam);
-    const std::optional<TMouseButton> button = pressedButton(pressMessage(message));
-    if (control == nullptr || !button || !IsWindow(window))
-        return result;
-    const TShiftState shift =
-        pressShiftState(GET_KEYSTATE_WPARAM(wParam), GetKeyState(VK_MENU) < 0, pressMessage(message) != message);
-    control->WindowPressed(*button, shift, x, y);
+    if (control != nullptr && pressed && IsWindow(window))
+        control->WindowPressed(pressed->button, pressed->shift, pressed->x, pressed->y);
     return result;
 }
 
-bool NativeWindow::showPointer(HWND over, LPARAM lParam)
+void NativeWindow::paintWhole()
 {
-    if (over != hwnd_ || LOWORD(lParam) != HTCLIENT || cursor_ == crDefault)
-        return false;
-    SetCursor(cursorHandle(cursor_));
-    return true;
-}
-
-LRESULT NativeWindow::colors(HDC dc) const
-{
-    const NativeWindow* parent = showsParentBackground() ? of(GetParent(hwnd_)) : nullptr;
-    const NativeWindow& background = parent != nullptr ? *parent : *this;
-    SetTextColor(dc, textColor_);
-    SetBkColor(dc, background.background_);
-    return reinterpret_cast<LRESULT>(background.brush_);
-}
-
-bool NativeWindow::showsParentBackground() const
-{
-    return false;
+    PAINTSTRUCT painting;
+    const HDC dc = BeginPaint(hwnd_, &painting);
+    RECT area;
+    GetClientRect(hwnd_, &area);
+    paint(dc, area);
+    EndPaint(hwnd_, &painting);
 }
 
 }  // namespace ui

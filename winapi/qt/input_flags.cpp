@@ -1,4 +1,4 @@
-#include "winapi/qt/input_flags.h"
+#include "input_flags.h"
 
 namespace winapi {
 

@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "modal_input.h"
-#include "winapi/qt/input_flags.h"
+#include "input_flags.h"
 #include "winapi/qt/handles.h"
 
 namespace winapi {

@@ -7,7 +7,7 @@
 #include "capture.h"
 #include "input_translation.h"
 #include "modal_input.h"
-#include "winapi/qt/hook_chain.h"
+#include "hook_chain.h"
 
 namespace winapi {
 namespace {

@@ -12,7 +12,7 @@
 #include "input_translation.h"
 #include "pointer_confinement.h"
 #include "winapi/qt/message_retrieval.h"
-#include "x11_connection.h"
+#include "windowsystem/x11_connection.h"
 
 namespace winapi {
 namespace {
@@ -36,7 +36,7 @@ std::optional<QPoint> arrowOffset(const MSG& msg)
 // Only X11 lets a client move the pointer; elsewhere the window moves alone.
 bool canMovePointer()
 {
-    return x11Connection() != nullptr;
+    return windowsystem::x11Connection() != nullptr;
 }
 
 }  // namespace

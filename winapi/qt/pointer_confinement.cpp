@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "x11_connection.h"
+#include "windowsystem/x11_connection.h"
 
 namespace winapi {
 namespace {
@@ -26,7 +26,7 @@ xcb_window_t nativeWindowOf(const QWidget& area)
 
 PointerConfinement::PointerConfinement(const QWidget* area)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = windowsystem::x11Connection();
     if (area == nullptr || connection == nullptr)
         return;
     const xcb_window_t window = nativeWindowOf(*area);
@@ -60,7 +60,7 @@ PointerConfinement::~PointerConfinement()
 {
     if (!confined_)
         return;
-    if (xcb_connection_t* connection = x11Connection()) {
+    if (xcb_connection_t* connection = windowsystem::x11Connection()) {
         xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
         xcb_flush(connection);
     }

@@ -13,7 +13,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
     // One move at a time: while a move loop runs, no input reaches a control that could start another.
     if (move && window != nullptr && activeModalInput() == nullptr) {
         // The move starts from where the pointer was when the message that led to it was taken.
-        MoveLoop loop(*widgetOf(window), lastMessagePoint());
+        MoveLoop loop(*widgetOfHandle(window), lastMessagePoint());
         loop.run();
     }
     return 0;

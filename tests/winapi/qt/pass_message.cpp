@@ -1,6 +1,6 @@
 #include "pass_message.h"
 
-#include "winapi/qt/hook_chain.h"
+#include "hook_chain.h"
 
 void passMessage(winapi::UINT removal)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/control.h"
 #include "ui/strings.h"
 
@@ -15,13 +17,20 @@ public:
     void SetItemHeight(int value);
     Property<TCheckListBox, int, &TCheckListBox::GetItemHeight, &TCheckListBox::SetItemHeight> ItemHeight{this};
 
-    // The items' texts; each new item starts unchecked.
+    // The items' texts. An item keeps its check while it keeps its place; new items start
+    // unchecked.
     TStrings* const Items{&items_};
+
+    // Whether the item at Index is checked; false for an index of no item, where setting does
+    // nothing.
+    bool GetChecked(int Index) const;
+    void SetChecked(int Index, bool Value);
 
 private:
     void showItems();
 
     TStrings items_;
+    std::vector<bool> checked_;
     int itemHeight_ = 16;
 };
 

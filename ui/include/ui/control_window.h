@@ -75,10 +75,15 @@ public:
     virtual void showParentBackground(bool shown) = 0;
 };
 
-// A list's window: a row of itemHeight pixels for each item, each with a check box.
+// A list's window: a row of itemHeight pixels for each item, each with a check box. Its control
+// holds the checks; the window shows them, and tells the control what the user checks.
 class CheckListWindow : public ControlWindow {
 public:
-    virtual void showItems(const std::vector<std::string>& items, int itemHeight) = 0;
+    // checked holds a check for each item.
+    virtual void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) = 0;
+    virtual void showChecked(int item, bool checked) = 0;
+    // From now on checked runs when the user checks or unchecks an item.
+    virtual void onChecked(std::function<void(int item, bool checked)> checked) = 0;
 };
 
 // The screen a window is on: all of it, and the part of it the desktop leaves to windows.

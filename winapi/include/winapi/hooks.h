@@ -5,8 +5,8 @@
 
 namespace winapi {
 
-// Installs proc at the head of thread threadId's chain of idHook hooks. Only WH_GETMESSAGE
-// hooks bound to one thread exist here; anything else fails with a null handle.
+// Installs proc at the head of thread threadId's chain of idHook hooks; a null handle when the
+// hook cannot be installed.
 HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId);
 
 // Called from inside a hook: passes the call on to the next hook of the chain being run and

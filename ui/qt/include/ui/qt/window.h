@@ -15,12 +15,12 @@ namespace ui {
 // The widget of a control's window, or null once it has gone.
 inline QWidget* widgetOf(const ControlWindow& window)
 {
-    return winapi::widgetOf(window.handle());
+    return winapi::widgetOfHandle(window.handle());
 }
 
 inline QWidget* widgetOf(const TControl& control)
 {
-    return winapi::widgetOf(control.Handle());
+    return winapi::widgetOfHandle(control.Handle());
 }
 
 // What every kind of window does with its widget.

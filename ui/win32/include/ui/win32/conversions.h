@@ -12,6 +12,8 @@
 namespace ui {
 
 std::wstring wideText(std::string_view utf8);
+// Does nothing without a window.
+void setWindowText(HWND window, std::string_view utf8);
 // A system colour resolves through GetSysColor.
 COLORREF colorRef(TColor color);
 // Null for crDefault, where the parent's pointer shows, and for crNone, where none does.

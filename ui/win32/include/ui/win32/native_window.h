@@ -1,13 +1,22 @@
 #pragma once
-// A window of the program as the Windows API makes it, with the handling every kind shares:
-// presses reported to the control after the window's own handling, the control's pointer, its
-// colours and font, and its place in units of 96 dots an inch.
+// A window of the program as the Windows API makes it: its object, found from the window, takes
+// its messages in a window procedure of ours, handles what every kind shares (presses reported to
+// the control after the window's own handling, the control's pointer, colours and font, the
+// place in units of 96 dots an inch) and leaves the rest to the window's class.
 
 #include <optional>
+#include <string>
 
 #include "ui/control.h"
 #include "ui/control_window.h"
 
+#include "ui/win32/conversions.h"
+#include "ui/win32/tab_order.h"
+#include "ui/win32/window_class.h"
+#include "ui/win32/window_colors.h"
+#include "ui/win32/window_density.h"
+#include "ui/win32/window_font.h"
+#include "ui/win32/window_pointer.h"
 #include "ui/win32/windows_api.h"
 
 namespace ui {
@@ -21,33 +30,23 @@ public:
     HWND hwnd() const { return hwnd_; }
     // The window's object, for a window of the program; null for any other.
     static NativeWindow* of(HWND window);
+    // The procedure of the program's own classes, which the platform's windows are given too.
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Pixels of the window's screen for 96-dot units, and back.
-    int toDevice(int units) const;
-    int toUnits(int pixels) const;
-    UINT dpi() const;
+    int toDevice(int units) const { return WindowDensity::toDevice(units, dpi()); }
+    int toUnits(int pixels) const { return WindowDensity::toUnits(pixels, dpi()); }
+    UINT dpi() const { return WindowDensity::densityOf(hwnd_); }
 
-    // The answer to what a window of a platform class asks its parent (its colours, the drawing
-    // of its items), which is the child's own object's to give; nothing for other messages.
-    static std::optional<LRESULT> answerChild(UINT message, WPARAM wParam, LPARAM lParam);
+    HBRUSH backgroundBrush() const { return colors_.brush(); }
+    COLORREF textColor() const { return colors_.text(); }
+    HFONT font() const { return font_.handle(); }
 
-    HBRUSH backgroundBrush() const { return brush_; }
-    COLORREF textColor() const { return textColor_; }
-    HFONT font() const { return font_; }
-
-    void setPointer(TCursor cursor);
-    void setBackground(TColor color);
-    // own is the window's own font, or null where it takes its parent window's.
-    void setFont(const TFont* own, TColor textColor);
-    // The window's text, which assistive technology reads as its name.
-    void setText(const std::string& text);
-    WindowBounds childBounds() const;
-    void moveChild(int left, int top);
-    void resizeChild(int width, int height);
-    void setParentWindow(const ControlWindow* parent);
-    void setTabStop(bool stop);
-    void followInTabOrder(const ControlWindow& previous);
-    void showWindow();
+    // The answer to the WM_CTLCOLOR* question that this window, of a platform class, asks its
+    // parent.
+    LRESULT answerColors(HDC dc) const;
+    // Draws an item of this window, of an owner-drawn platform class; whether it did.
+    virtual bool drawItem(const DRAWITEMSTRUCT&) { return false; }
 
 protected:
     // Takes over window, made with makeChildWindow or as a top-level window; control is told of
@@ -61,7 +60,7 @@ protected:
     // The message as the window's class handles it.
     LRESULT classHandling(UINT message, WPARAM wParam, LPARAM lParam);
     // Whether the window's background is its parent's rather than its own colour.
-    virtual bool showsParentBackground() const;
+    virtual bool showsParentBackground() const { return false; }
     // Whether the kind paints every pixel of the window itself, in paint.
     virtual bool paintsItself() const { return false; }
     virtual void paint(HDC, const RECT&) {}
@@ -72,31 +71,24 @@ protected:
     void followDensity();
 
 private:
-    static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    template <class>
+    friend class Win32Window;
+
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT press(UINT message, WPARAM wParam, LPARAM lParam);
-    bool showPointer(HWND over, LPARAM lParam);
-    // The colours of a window of a platform class, which asks its parent for them.
-    LRESULT colors(HDC dc) const;
+    void paintWhole();
+    // The window has gone: the object is no longer its.
+    LRESULT gone(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_;
     TControl* control_;
-    UINT placedAt_;  // the density the window's place and size are in pixels of
-    const TFont* ownFont_ = nullptr;
-    TColor textColorValue_ = clWindowText;
-    TCursor cursor_ = crDefault;
-    COLORREF background_ = GetSysColor(COLOR_BTNFACE);
-    HBRUSH brush_ = nullptr;
-    COLORREF textColor_ = GetSysColor(COLOR_WINDOWTEXT);
-    HFONT font_ = nullptr;
+    // Where the messages this window's class handles go: ours pass them to DefWindowProcW.
+    WNDPROC classProc_;
+    WindowDensity density_;
+    WindowPointer pointer_;
+    WindowColors colors_;
+    WindowFont font_;
 };
-
-// A child window of a class of the platform's or of ours, parked out of sight until it gets its
-// parent.
-HWND makeChildWindow(LPCWSTR windowClass, DWORD style, DWORD extendedStyle);
-// Registers a class of our own, once, that paints nothing by itself: its windows' objects do.
-LPCWSTR ownWindowClass(LPCWSTR name);
 
 // A window of the kind Interface over a window it owns.
 template <class Interface>
@@ -105,19 +97,47 @@ public:
     using NativeWindow::NativeWindow;
 
     winapi::HWND handle() const override { return reinterpret_cast<winapi::HWND>(hwnd()); }
-    void setParent(ControlWindow* parent) override { setParentWindow(parent); }
-    void show() override { showWindow(); }
-    WindowBounds bounds() const override { return childBounds(); }
-    void moveTo(int left, int top) override { moveChild(left, top); }
-    void resizeTo(int width, int height) override { resizeChild(width, height); }
-    void setCursor(TCursor cursor) override { setPointer(cursor); }
-    void setTabStop(bool stop) override { NativeWindow::setTabStop(stop); }
-    void followInTabOrder(ControlWindow& previous) override { NativeWindow::followInTabOrder(previous); }
-    void showColor(TColor color) override { setBackground(color); }
-    void showFont(const TFont* own, TColor textColor) override { setFont(own, textColor); }
+
+    void setParent(ControlWindow* parent) override
+    {
+        setParentWindow(hwnd(), parent != nullptr ? reinterpret_cast<HWND>(parent->handle()) : nullptr);
+    }
+
+    void show() override
+    {
+        if (hwnd() != nullptr)
+            ShowWindow(hwnd(), SW_SHOWNA);
+    }
+
+    WindowBounds bounds() const override { return childBounds(hwnd()); }
+    void moveTo(int left, int top) override { moveWindow(hwnd(), left, top); }
+    void resizeTo(int width, int height) override { resizeWindow(hwnd(), width, height); }
+    void setCursor(TCursor cursor) override { pointer_.set(hwnd(), cursor); }
+    void setTabStop(bool stop) override { ui::setTabStop(hwnd(), stop); }
+
+    void followInTabOrder(ControlWindow& previous) override
+    {
+        ui::followInTabOrder(hwnd(), reinterpret_cast<HWND>(previous.handle()));
+    }
+
+    void showColor(TColor color) override
+    {
+        colors_.setBackground(color);
+        if (hwnd() != nullptr)
+            InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+
+    void showFont(const TFont* own, TColor textColor) override
+    {
+        colors_.setText(textColor);
+        font_.set(hwnd(), own);
+    }
+
     // Most windows show no text of their own.
     void showCaption(const std::string&) override {}
-    void setAccessibleName(const std::string& name) override { setText(name); }
+
+    // The window's text, which assistive technology reads as its name.
+    void setAccessibleName(const std::string& name) override { setWindowText(hwnd(), name); }
 };
 
 }  // namespace ui

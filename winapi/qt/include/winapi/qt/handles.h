@@ -12,7 +12,7 @@ inline HWND handleOf(QWidget* widget)
     return reinterpret_cast<HWND>(widget);
 }
 
-inline QWidget* widgetOf(HWND window)
+inline QWidget* widgetOfHandle(HWND window)
 {
     return reinterpret_cast<QWidget*>(window);
 }

@@ -1,4 +1,4 @@
-#include "winapi/qt/window_frame.h"
+#include "windowsystem/window_frame.h"
 
 #include <poll.h>
 
@@ -11,9 +11,9 @@
 
 #include <QWidget>
 
-#include "x11_connection.h"
+#include "windowsystem/x11_connection.h"
 
-namespace winapi {
+namespace windowsystem {
 namespace {
 
 using namespace std::chrono_literals;
@@ -134,4 +134,4 @@ QMargins expectedFrameMargins(QWidget& topLevel)
     return extents.value_or(QMargins());
 }
 
-}  // namespace winapi
+}  // namespace windowsystem

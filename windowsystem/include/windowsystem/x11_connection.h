@@ -5,7 +5,7 @@
 
 #include <xcb/xcb.h>
 
-namespace winapi {
+namespace windowsystem {
 
 // Null unless the program runs on X11.
 xcb_connection_t* x11Connection();
@@ -13,4 +13,4 @@ xcb_connection_t* x11Connection();
 // The atom of that name, interned once per name and program.
 xcb_atom_t x11Atom(xcb_connection_t* connection, std::string_view name);
 
-}  // namespace winapi
+}  // namespace windowsystem

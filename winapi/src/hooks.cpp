@@ -1,5 +1,5 @@
 #include "winapi/hooks.h"
-#include "winapi/qt/hook_chain.h"
+#include "hook_chain.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,6 +93,7 @@ thread_local std::vector<ChainRun*> runningChains;
 
 }  // namespace
 
+// Only message-retrieval hooks bound to one thread are emulated: the program installs no other.
 HHOOK SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE, DWORD threadId)
 {
     if (idHook != WH_GETMESSAGE || proc == nullptr || threadId == 0)

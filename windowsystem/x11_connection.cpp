@@ -1,4 +1,4 @@
-#include "x11_connection.h"
+#include "windowsystem/x11_connection.h"
 
 #include <cstdlib>
 #include <map>
@@ -6,7 +6,7 @@
 
 #include <QGuiApplication>
 
-namespace winapi {
+namespace windowsystem {
 
 xcb_connection_t* x11Connection()
 {
@@ -27,4 +27,4 @@ xcb_atom_t x11Atom(xcb_connection_t* connection, std::string_view name)
     return atom;
 }
 
-}  // namespace winapi
+}  // namespace windowsystem

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace winapi {
+namespace windowsystem {
 
 // The frame the window manager will put around topLevel, asked for before the window is first
 // shown so that it can be placed frame and all. In the screen's device pixels, as the manager
@@ -14,4 +14,4 @@ namespace winapi {
 // second. Creates topLevel's native window if it has none yet.
 QMargins expectedFrameMargins(QWidget& topLevel);
 
-}  // namespace winapi
+}  // namespace windowsystem

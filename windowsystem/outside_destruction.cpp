@@ -1,12 +1,12 @@
-#include "winapi/qt/outside_destruction.h"
+#include "windowsystem/outside_destruction.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "x11_connection.h"
+#include "windowsystem/x11_connection.h"
 
-namespace winapi {
+namespace windowsystem {
 namespace {
 
 class DestructionWatch final : public QObject, public QAbstractNativeEventFilter {
@@ -57,4 +57,4 @@ void watchOutsideDestruction(QWidget& topLevel, std::function<void()> destroyed)
         new DestructionWatch(topLevel, std::move(destroyed));
 }
 
-}  // namespace winapi
+}  // namespace windowsystem
