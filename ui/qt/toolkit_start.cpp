@@ -37,6 +37,17 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     messages->held.push_back({type, context.category != nullptr ? context.category : "", text});
 }
 
+// Qt's bridge to the desktop's accessibility bus looks once, as it starts, whether assistive
+// technology is on, and never again: a screen reader started later (by its shortcut, say) would
+// find nothing of the program. Told to be always on, the bridge joins the bus whenever there is
+// one, now or later; it sends the bus only what a listener there has asked for, so without a
+// screen reader it costs next to nothing.
+void followAccessibilityBus()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*>& arguments)
@@ -49,6 +60,7 @@ std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*
         arguments.insert(arguments.end() - 1, {platformOption.data(), platforms.data()});
     argumentCount = static_cast<int>(arguments.size()) - 1;
 
+    followAccessibilityBus();
     StartMessages start;
     const char* const slash = std::strrchr(arguments.front(), '/');
     start.program = slash != nullptr ? slash + 1 : arguments.front();
