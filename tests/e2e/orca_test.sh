@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca itself, speaking through speech-dispatcher and espeak-ng into
-# ALSA's null device, reads the program on a private X server and accessibility bus. The test
+# ALSA's null device, reads the program on a private X server and accessibility bus. Orca starts
+# after the program, as when a user turns it on while the program runs, and the program is told
+# nothing of assistive technology beforehand. The test
 # gives the keys and presses a user gives (Tab, Space, the arrows, Orca's flat review keys, a
 # press on Panel1 with arrow steps, Enter and Escape, a drag with the mouse) and then checks
 # what Orca said, line by line, in its debug log: each check-list item with its state and its change, the chart's title,
@@ -13,15 +15,14 @@ xprobe=$2
 here=$(dirname "$0")
 . "$here/desktop_lib.sh"
 
-# Orca refuses to start beside another Orca of the same user.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "FAIL: another Orca runs as this user; this test needs Orca to itself"
-  exit 1
-fi
-
 work=$(mktemp -d)
 at_exit "rm -rf '$work'"
-mkdir -p "$work/home" "$work/orca" "$work/speechd/modules" "$work/logs"
+mkdir -p "$work/home" "$work/orca" "$work/speechd/modules" "$work/logs" "$work/bin"
+# Orca refuses to start beside another Orca of the same user, as a developer's own may run: the
+# test's runs in a process namespace of its own, where it sees no other. One stands in for the
+# developer's, so that the test shows this wherever it runs.
+cp "$(command -v sleep)" "$work/bin/orca"
+"$work/bin/orca" 1000 &
 # Orca writes into its settings folder; the settings themselves spare it the set-up dialogue.
 cp "$here/orca/user-settings.conf" "$work/orca/"
 cp "$here/orca/speechd.conf" "$work/speechd/"
@@ -37,12 +38,13 @@ if ! until_true test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
   exit 1
 fi
 
-"$program" 2>"$work/logs/program.log" &
+env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$program" 2>"$work/logs/program.log" &
 pid=$!
 window=$(form_window)
 xdotool windowfocus --sync "$window"
-orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/logs/orca.out" 2>&1 &
-orca_pid=$!
+unshare --map-current-user --pid --fork --mount-proc --kill-child \
+  orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/logs/orca.out" 2>&1 &
+orca_namespace=$!
 
 # What the speech server has been given so far, one message a line, without speech markup.
 said() {
@@ -103,7 +105,7 @@ for offset in 10 20 30; do xdotool mousemove $((left + 129 + offset)) $((top + 8
 step "Panel1 dropped at 79, 70" mouseup 1
 
 # Orca acts on the signal only when an event wakes it: a key press.
-kill -TERM "$orca_pid"
+pkill -TERM -P "$orca_namespace"
 for _ in $(seq 1 100); do
   grep -q "ORCA: Shutdown complete" "$work/orca.log" 2>/dev/null && break
   xdotool key shift
