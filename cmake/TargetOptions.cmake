@@ -25,9 +25,10 @@ function(moveform_target_options)
       target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,--as-needed -Wl,-O1)
     endif()
     if(MOVEFORM_SANITIZE)
-      target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                               -fno-sanitize-recover=undefined)
-      target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+      # A double out of an int's range converts to garbage; g++ leaves that check out of "undefined".
+      target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                                               -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+      target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
     endif()
   endforeach()
 endfunction()

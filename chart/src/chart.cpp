@@ -13,7 +13,7 @@
 namespace chart {
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_(changeNotice()), legend_(changeNotice()),
+    : ui::TWinControl(AOwner, makeChartWindow(*this)), title_([this] { titleChanged(); }), legend_(changeNotice()),
       backWall_(changeNotice()), leftAxis_(changeNotice()), bottomAxis_(changeNotice()), rightAxis_(changeNotice()),
       topAxis_(changeNotice()), depthAxis_(changeNotice())
 {
@@ -52,6 +52,20 @@ bool TChart::AdoptChild(ui::TComponent& child)
         return true;
     }
     return ui::TWinControl::AdoptChild(child);
+}
+
+std::string TChart::AccessibleName() const
+{
+    std::string title;
+    for (const std::string& line : title_.Text->Lines())
+        title += (&line == title_.Text->Lines().data() ? "" : " ") + line;
+    return title.empty() ? GetName() : title;
+}
+
+void TChart::titleChanged()
+{
+    Invalidate();
+    ShowAccessibleName();
 }
 
 ChangeNotice TChart::changeNotice()

@@ -27,15 +27,10 @@ constexpr double markArrowLength = 8;
 // labels, it holds no more than a reader could count.
 constexpr double minorTickSpacing = 2;
 constexpr int maxMinorTicksPerGap = 100;
-// Far beyond any screen, yet small enough that sizes of rectangles made of them fit an int.
-constexpr double pixelLimit = 1 << 28;
-
 // A coordinate rounded to whole pixels.
 int wholePixel(double coordinate)
 {
-    if (!std::isfinite(coordinate))
-        return 0;
-    return static_cast<int>(std::lround(std::clamp(coordinate, -pixelLimit, pixelLimit)));
+    return static_cast<int>(std::lround(heldCoordinate(coordinate)));
 }
 
 // How many of the count minor ticks asked for fit between two labels gap pixels apart.

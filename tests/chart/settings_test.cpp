@@ -211,6 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected one of bsSolid, bsClear, found the name 'bsHatched'"},
         BadSetting{"Legend.Visible = False", "XValues.Order = loSideways", 5,
                    "expected one of loNone, loAscending, loDescending, found the name 'loSideways'"},
+        BadSetting{"Title.Font.Height = 500000000", "SeriesColor = 0", 3,
+                   "the font height 500000000 is outside -16384 to 16384"},
+        BadSetting{"LeftAxis.LabelsFont.Height = -2147483648", "SeriesColor = 0", 3,
+                   "the font height -2147483648 is outside -16384 to 16384"},
+        BadSetting{"BottomAxis.LabelsFont.Size = 2147483647", "SeriesColor = 0", 3,
+                   "the font size 2147483647 is outside -12288 to 12288"},
         BadSetting{"Title.Text = 'x'", "SeriesColor = 0", 3,
                    "'Text' of TChartTitle is an object: expected '.' and one of its properties"}));
 

@@ -45,30 +45,30 @@ public:
     void setCursor(ui::TCursor value) override { cursor = value; }
     void setTabStop(bool stop) override { tabStop = stop; }
     void followInTabOrder(ui::ControlWindow& previous) override { previousInTabOrder = fakeOf(&previous); }
-    void showColor(ui::TColor value) override { color = value; }
-    void showFont(const ui::TFont* own, ui::TColor text) override
+    void setBackground(ui::TColor value) override { color = value; }
+    void setFont(const ui::TFont* own, ui::TColor text) override
     {
         ownFont = own != nullptr;
         fontHeight = own != nullptr ? own->GetHeight() : 0;
         textColor = text;
     }
-    void showCaption(const std::string& value) override { caption = value; }
+    void setCaption(const std::string& value) override { caption = value; }
     void setAccessibleName(const std::string& name) override { accessibleName = name; }
 };
 
 class FakePanelWindow final : public Fake<ui::PanelWindow> {
 public:
-    void showParentBackground(bool) override {}
+    void setParentBackground(bool) override {}
 };
 
 class FakeCheckListWindow final : public Fake<ui::CheckListWindow> {
 public:
-    void showItems(const std::vector<std::string>& shownItems, const std::vector<bool>& shownChecks, int) override
+    void setItems(const std::vector<std::string>& shownItems, const std::vector<bool>& shownChecks, int) override
     {
         items = shownItems;
         checked = shownChecks;
     }
-    void showChecked(int item, bool check) override { checked.at(static_cast<std::size_t>(item)) = check; }
+    void setChecked(int item, bool check) override { checked.at(static_cast<std::size_t>(item)) = check; }
     void onChecked(std::function<void(int, bool)> handler) override { userChecks = std::move(handler); }
 };
 
@@ -95,6 +95,17 @@ public:
     ui::FrameMargins expectedFrame() override { return fakeScreen().frame; }
     void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }
     void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
+    void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey = std::move(asked); }
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                         int top) override
+    {
+        FakeMenu& menu = fakeMenu();
+        menu.entries = entries;
+        menu.active = active;
+        menu.left = left;
+        menu.top = top;
+        return menu.choice;
+    }
 
 private:
     std::function<void()> closed;
@@ -145,6 +156,18 @@ FakeWindow& fakeWindowOf(const ui::TControl& control)
 int liveFakeWindows()
 {
     return static_cast<int>(windows().size());
+}
+
+FakeMenu& fakeMenu()
+{
+    static FakeMenu menu;
+    return menu;
+}
+
+std::vector<std::pair<winapi::HWND, winapi::WPARAM>>& fakeSystemCommands()
+{
+    static std::vector<std::pair<winapi::HWND, winapi::WPARAM>> commands;
+    return commands;
 }
 
 FakeScreen& fakeScreen()
@@ -218,9 +241,11 @@ std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
 
 namespace winapi {
 
-// No window system: a move has nowhere to run.
-LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM)
+// No window system: a move has nowhere to run, and is only noted.
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
+    if (message == WM_SYSCOMMAND)
+        fakeSystemCommands().emplace_back(window, wParam);
     return 0;
 }
 

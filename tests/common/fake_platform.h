@@ -2,9 +2,12 @@
 // A platform part of the test's own: windows that only remember what they were told, so that
 // the common code can be tested without a toolkit.
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/control.h"
@@ -39,7 +42,21 @@ struct FakeWindow {
     std::vector<bool> checked;  // an item's shown check
     // What a user's check of an item tells the list's control.
     std::function<void(int, bool)> userChecks;
+    std::function<void(winapi::HWND focused)> menuKey;  // a form window's
 };
+
+// What the last popup menu showed, and how its user answers the next one.
+struct FakeMenu {
+    std::vector<std::string> entries;
+    std::size_t active = 0;
+    int left = 0;
+    int top = 0;
+    std::optional<std::size_t> choice;
+};
+FakeMenu& fakeMenu();
+
+// The system commands the default window procedure was sent, with their windows, in order.
+std::vector<std::pair<winapi::HWND, winapi::WPARAM>>& fakeSystemCommands();
 
 // The window of a control made on the fake platform.
 FakeWindow& fakeWindowOf(const ui::TControl& control);

@@ -93,6 +93,13 @@ TEST(FormReader, ReadsObjectsNestedAsDeepAsTheBound)
     EXPECT_EQ(form->ComponentCount(), 99);
 }
 
+TEST(FormReader, SkipsALeadingByteOrderMark)
+{
+    TComponent owner(nullptr);
+    auto* form = new TTestForm(&owner, "\xEF\xBB\xBF" + formWith("  object Panel1: TPanel\n  end\n"));
+    EXPECT_NE(form->Panel1, nullptr);
+}
+
 struct BadDescription {
     const char* what;
     std::string text;
@@ -104,6 +111,11 @@ struct BadDescription {
 std::string panelWith(const std::string& line)
 {
     return formWith("  object Panel1: TPanel\n    " + line + "\n  end\n");
+}
+
+std::string listWith(const std::string& line)
+{
+    return formWith("  object List1: TCheckListBox\n    " + line + "\n  end\n");
 }
 
 class FormReaderErrors : public testing::TestWithParam<BadDescription> {};
@@ -157,6 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"negative width", panelWith("Width = -1"), 3, 13, "the width -1 is outside 0 to 100000"},
         BadDescription{"client size beyond a window's", formWith("  ClientHeight = 100001\n"), 2, 18,
                        "the client height 100001 is outside 0 to 100000"},
+        BadDescription{"font height INT_MIN", formWith("  Font.Height = -2147483648\n"), 2, 17,
+                       "the font height -2147483648 is outside -16384 to 16384"},
+        BadDescription{"font height INT_MAX", panelWith("Font.Height = 2147483647"), 3, 19,
+                       "the font height 2147483647 is outside -16384 to 16384"},
+        BadDescription{"font height 5e8", panelWith("Font.Height = 500000000"), 3, 19, "outside -16384 to 16384"},
+        BadDescription{"font size INT_MIN", panelWith("Font.Size = -2147483648"), 3, 17,
+                       "the font size -2147483648 is outside -12288 to 12288"},
+        BadDescription{"item height INT_MIN", listWith("ItemHeight = -2147483648"), 3, 18,
+                       "the item height -2147483648 is outside 1 to 255"},
+        BadDescription{"item height 0", listWith("ItemHeight = 0"), 3, 18, "the item height 0 is outside 1 to 255"},
+        BadDescription{"item height 256", listWith("ItemHeight = 256"), 3, 18, "outside 1 to 255"},
         BadDescription{"bad number", panelWith("Left = 12ab"), 3, 12, "bad number '12ab'"},
         BadDescription{"bad hexadecimal", panelWith("Left = $"), 3, 12, "bad number '$'"},
         BadDescription{"bad exponent", panelWith("Left = 1e"), 3, 12, "expected digits of the exponent"},
@@ -176,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"unterminated object", "object Form1: TTestForm\n  object Panel1: TPanel\n  end\n", 4, 1,
                        "unterminated object 'Form1' begun at line 1: expected 'end'"},
         BadDescription{"objects nested too deep", nested(100), 101, 1, "objects nested more than 100 deep"},
+        BadDescription{"byte order mark, then an error", "\xEF\xBB\xBFobject Form1: TOther\nend\n", 1, 15,
+                       "expected the form's class TTestForm"},
+        BadDescription{"byte order mark inside", formWith("\xEF\xBB\xBF"), 2, 1, "unexpected character with code 239"},
         BadDescription{"trailing garbage", formWith("") + "junk", 3, 1, "expected the end of the description"},
         BadDescription{"value refused while building, after other parts were built",
                        formWith("  object Panel1: TPanel\n  end\n  object List1: TCheckListBox\n    Cursor = 5\n  end\n"),

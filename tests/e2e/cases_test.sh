@@ -60,6 +60,16 @@ end_for_platform() {  # end_for_platform <linux x> <linux y> <wine x> <wine y>
   if [ "$platform" = wine ]; then echo "$3 $4"; else echo "$1 $2"; fi
 }
 
+# check_moved <name> <probe x y> <colour> <end x y>: the probe's colour seen moved by the end
+# displacement, and the form's background where it was.
+check_moved() {
+  local name=$1 qx=$2 qy=$3 before=$4 ex=$5 ey=$6
+  check "$name: ends moved by $ex $ey" "$before" "$(eventually "$before" colour_at $((qx + ex)) $((qy + ey)))"
+  if [ "$ex $ey" != "0 0" ]; then
+    check "$name: gone from where it was" "$background" "$(eventually "$background" colour_at "$qx" "$qy")"
+  fi
+}
+
 # drag <name> <press x y> <probe x y> <delta x y> <linux end x y> <wine end x y>
 drag() {
   move_case 1 "$1" "$2" "$3" "$4" "$5" "$6" "$7" 0 0 "$(end_for_platform "$8" "$9" "${10}" "${11}")"
@@ -94,10 +104,7 @@ move_case() {
   fi
   check "$name: arrow after the left release" "$arrow" "$(eventually "$arrow" "$xprobe" cursor)"
   point "${neutral[@]}"
-  check "$name: ends moved by $ex $ey" "$before" "$(eventually "$before" colour_at $((qx + ex)) $((qy + ey)))"
-  if [ "$ex $ey" != "0 0" ]; then
-    check "$name: gone from where it was" "$background" "$(eventually "$background" colour_at "$qx" "$qy")"
-  fi
+  check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
   close_form "$name"
 }
 
@@ -119,6 +126,73 @@ key() {
     check "$name: gone from where it was" "$background" "$(eventually "$background" colour_at 45 45)"
   fi
   close_form "$name"
+}
+
+# rightclick <name> <press x y> <probe x y> <delta x y> <ending> <linux end x y> <wine end x y>:
+# a move without dragging: a right click on the control, the pointer moved by delta with no
+# button held, then the ending, a left click or a key; then the pointer goes to rest.
+rightclick() {
+  local name=$1 px=$2 py=$3 qx=$4 qy=$5 dx=$6 dy=$7 ending=$8 end ex ey before
+  end=$(end_for_platform "$9" "${10}" "${11}" "${12}")
+  read -r ex ey <<<"$end"
+  open_form
+  before=$(colour_at "$qx" "$qy")
+  xdotool windowfocus --sync "$window"
+  point "$px" "$py"
+  xdotool click 3
+  for step in $(seq 1 10); do point $((px + dx * step / 10)) $((py + dy * step / 10)); done
+  if [ "$ending" = click ]; then xdotool click 1; else xdotool key "$ending"; fi
+  point "${neutral[@]}"
+  check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
+  xdotool key Escape  # ends a move that goes on
+  close_form "$name"
+}
+
+# press_keys <comma-separated keys>: one by one, as a hand types them: a key typed before the
+# menu or the move it opens is up may reach the control instead.
+press_keys() {
+  # shellcheck disable=SC2046
+  xdotool key --delay 200 $(tr , ' ' <<<"$1")
+}
+
+# keys <name> <probe x y> <keys> <linux end x y> <wine end x y>: from the form's first focus,
+# the keys, which open the move menu, choose a control and move it from the keyboard.
+keys() {
+  local name=$1 qx=$2 qy=$3 pressed=$4 end ex ey before
+  end=$(end_for_platform "$5" "$6" "$7" "$8")
+  read -r ex ey <<<"$end"
+  open_form
+  before=$(colour_at "$qx" "$qy")
+  [ "$before" != "$background" ] || fail "$name: the probe point shows the form's background"
+  point "${neutral[@]}"
+  # Without a window manager nothing gives the window the keyboard; a user's click would.
+  xdotool windowfocus --sync "$window"
+  press_keys "$pressed"
+  check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
+  close_form "$name"
+}
+
+# pointer <linux shape> <linux x y> <wine shape> <wine x y>: Panel1 chosen from the move menu;
+# where the move puts the pointer, in the form, and whether it is the arrow or not (size-all).
+pointer() {
+  local shape place arrow seen
+  if [ "$platform" = wine ]; then shape=$4 place="$5 $6"; else shape=$1 place="$2 $3"; fi
+  open_form
+  point "${neutral[@]}"
+  arrow=$(eventually "$("$xprobe" cursor)" "$xprobe" cursor)
+  xdotool windowfocus --sync "$window"
+  press_keys Menu,Home,Return
+  check "pointer: placed at $place" "$place" "$(eventually "$place" pointer_in_form)"
+  sleep 0.3  # a pointer that changes does so by now
+  seen=$("$xprobe" cursor)
+  check "pointer: the $shape during the move" "$shape" "$([ "$seen" = "$arrow" ] && echo arrow || echo size-all)"
+  xdotool key Escape
+  close_form pointer
+}
+pointer_in_form() {
+  local x y
+  read -r x y <<<"$(pointer_at)"
+  echo "$((x - left - ox)) $((y - top - oy))"
 }
 
 more_dark_than() {  # more_dark_than <count> [<x y>]: whether CheckListBox1's first box, at 36 180
@@ -238,7 +312,8 @@ close-during-drag() {
 while read -r kind arguments; do
   case $kind in
     '' | '#'*) continue ;;
-    drag | right | key | tab | check-press | chart | scaled | centred | close | close-during-drag) "$kind" $arguments ;;
+    drag | right | rightclick | key | keys | pointer | tab | check-press | chart | scaled | centred | close | close-during-drag)
+      "$kind" $arguments ;;
     *) fail "cases.txt: no such case: $kind" ;;
   esac
 done <"$here/cases.txt"

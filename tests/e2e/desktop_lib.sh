@@ -66,9 +66,17 @@ cursor_changed() {
   done
   return 1
 }
-# form_window: the program's visible top-level window on the current X display.
+# form_window: the program's visible top-level window on the current X display. xdotool gives up
+# when a window goes while it looks (Wine's helper windows come and go as a program starts): it
+# looks again.
 form_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1
+  local found deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null) || true
+    [ -n "$found" ] && { echo "${found%%$'\n'*}"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 # geometry <window>: sets left, top, width and height of its client area on the screen.
 geometry() {

@@ -3,7 +3,8 @@
 # (as an unprivileged user when the test runs as root: sway refuses root). X11 is chosen when
 # both X11 and Wayland are offered, unless the user says otherwise in QT_QPA_PLATFORM; on
 # Wayland the window appears and a real drag moves Panel1, and twenty closes by the compositor
-# in a row, each after a drag, all end the program with status 0.
+# in a row, each after a drag, all end the program with status 0, and it says nothing on
+# standard error.
 # Usage: wayland_test.sh <moveform> <xprobe>
 set -euo pipefail
 program=$1
@@ -143,6 +144,8 @@ for round in $(seq 1 20); do
   fi
 done
 check "twenty closes on Wayland, each ending the program" 0 "$failed_rounds"
+# A Wayland client that asks for what Wayland cannot do hears about it on standard error.
+check "nothing said on standard error over every run" "" "$({ grep -v '^--- started with ' "$work/program.log" || true; } | sort | uniq -c)"
 # The log goes with the runtime folder; what the program said is the evidence a failure needs.
 if [ "$failures" -gt 0 ] && [ -s "$work/program.log" ]; then
   echo "the program's output, every run in turn:"

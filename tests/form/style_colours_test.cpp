@@ -1,6 +1,6 @@
 // Run under each style a user may choose (QT_STYLE_OVERRIDE, a platform theme): the colours the
-// form description gives win over the style's, and the list's check boxes show against the
-// list, as read from the painted form. LIST_BACKGROUND (dark or light) says which the style gives
+// form description gives win over the style's, and the list's check boxes and the chart's lines
+// and texts show against their background, as read from the painted form. LIST_BACKGROUND (dark or light) says which the style gives
 // the list, so that a dark style that quietly failed to load cannot pass as one.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "chart/layout.h"
+#include "chart/qt/text_measure.h"
 #include "form_fixture.h"
 #include "ui/qt/window.h"
 
@@ -97,6 +99,79 @@ TEST_F(StyleColours, CheckBoxesShowAgainstTheList)
         }
         EXPECT_GE(strongest, 3.0) << "the box of row " << row << " against " << background.name().toStdString();
     }
+}
+
+// Lines want 3 to 1 against the chart's background, texts 4.5 to 1: the most of any of their
+// pixels, which for glyphs are their cores, and for dotted lines their dots.
+class ChartContrast : public StyleColours {
+protected:
+    void SetUp() override
+    {
+        StyleColours::SetUp();
+        const QWidget* widget = ui::widgetOf(chart);
+        layout = chart::layOutChart(chart, {widget->width(), widget->height()}, chart::QtTextMeasure());
+        background = at(chart, {1, 1});
+    }
+
+    double contrastAt(chart::PointF point) const
+    {
+        return contrast(at(chart, QPoint(int(std::floor(point.x)), int(std::floor(point.y)))), background);
+    }
+
+    // Along the line, leaving out the pixels of bars, which grid lines pass behind.
+    double strongestAlong(const chart::LineF& line) const
+    {
+        double strongest = 1;
+        const int steps = std::max(1, int(std::ceil(line.length())));
+        for (int step = 0; step <= steps; ++step) {
+            const double share = double(step) / steps;
+            const chart::PointF point{line.p1.x + (line.p2.x - line.p1.x) * share,
+                                      line.p1.y + (line.p2.y - line.p1.y) * share};
+            const bool onBar = std::any_of(layout.bars.begin(), layout.bars.end(), [&](const chart::BarLayout& bar) {
+                return chart::RectF{double(bar.rect.left), double(bar.rect.top), double(bar.rect.width),
+                                    double(bar.rect.height)}.contains(point);
+            });
+            if (!onBar)
+                strongest = std::max(strongest, contrastAt(point));
+        }
+        return strongest;
+    }
+
+    double strongestIn(const chart::RectF& box) const
+    {
+        double strongest = 1;
+        for (double y = std::floor(box.top); y < box.bottom(); ++y) {
+            for (double x = std::floor(box.left); x < box.right(); ++x)
+                strongest = std::max(strongest, contrastAt({x, y}));
+        }
+        return strongest;
+    }
+
+    const chart::TChart& chart = *fixture.form->Chart1;
+    chart::ChartLayout layout;
+    QColor background;
+};
+
+TEST_F(ChartContrast, LinesAndTexts)
+{
+    const std::string against = " against " + background.name().toStdString();
+    for (const chart::AxisLayout* axis : {&layout.leftAxis, &layout.bottomAxis}) {
+        const chart::LineF& line = axis->line;
+        EXPECT_GE(contrastAt({(line.p1.x + line.p2.x) / 2, (line.p1.y + line.p2.y) / 2}), 3.0) << "an axis line" << against;
+        // The middle of a tick, away from the axis line it starts on.
+        for (const chart::TickMark& tick : axis->minorTicks) {
+            EXPECT_GE(contrastAt({(tick.line.p1.x + tick.line.p2.x) / 2, (tick.line.p1.y + tick.line.p2.y) / 2}), 3.0)
+                << "the minor tick at " << tick.value << against;
+        }
+        for (const chart::LineF& grid : axis->grid)
+            EXPECT_GE(strongestAlong(grid), 3.0) << "a grid line" << against;
+        for (const chart::TextLayout& label : axis->labels)
+            EXPECT_GE(strongestIn(label.box), 4.5) << "the label " << label.text << against;
+    }
+    ASSERT_FALSE(layout.leftAxis.minorTicks.empty());
+    ASSERT_FALSE(layout.leftAxis.grid.empty());
+    for (const chart::TextLayout& line : layout.titleLines)
+        EXPECT_GE(strongestIn(line.box), 4.5) << "the title" << against;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -228,5 +229,69 @@ INSTANTIATE_TEST_SUITE_P(Table, MoveLoopArrows, testing::Values(
     ArrowCase{"OtherKeysAreSwallowed", {}, {Qt::Key_Right, Qt::Key_A, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Right,
               Qt::Key_Return}, {16, 0}}),
     [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
+
+// Started from the keyboard (SC_MOVE alone), the loop shows the size-all pointer while it runs;
+// the arrows step the window from its place, and the pointer, once it moves, carries the window
+// on from there instead of snapping it under itself. (The offscreen platform cannot move the
+// pointer, as on Wayland.)
+struct KeyboardCase {
+    const char* name;
+    std::function<void(MoveLoopTest&)> input;
+    QPoint expected;  // the window's offset from its start when the move has ended
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeyboardMove : public MoveLoopTest, public testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardMove, Ends)
+{
+    Qt::CursorShape shown = Qt::ArrowCursor;
+    GetParam().input(*this);
+    input.postCall([&] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            shown = cursor->shape();
+    });
+    input.postKey(Qt::Key_Return);
+    DefWindowProcW(handleOf(child), WM_SYSCOMMAND, SC_MOVE, 0);
+    EXPECT_EQ(child->pos(), start + GetParam().expected);
+    EXPECT_EQ(shown, Qt::SizeAllCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(child->keyEvents + child->mouseEvents, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardMove, testing::Values(
+    KeyboardCase{"Arrows",
+                 [](MoveLoopTest& t) {
+                     for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+                         t.input.postKey(key);
+                 },
+                 {8, 16}},
+    KeyboardCase{"Escape",
+                 [](MoveLoopTest& t) {
+                     t.input.postKey(Qt::Key_Left);
+                     t.input.postKey(Qt::Key_Escape);
+                 },
+                 {0, 0}},
+    KeyboardCase{"Pointer",
+                 [](MoveLoopTest& t) {
+                     t.input.postKey(Qt::Key_Right);
+                     t.move(QPoint(200, 150), Qt::NoButton);
+                     t.move(QPoint(210, 145), Qt::NoButton);
+                 },
+                 {18, -5}},
+    KeyboardCase{"LeftClick",
+                 [](MoveLoopTest& t) {
+                     t.move(QPoint(200, 150), Qt::NoButton);
+                     t.input.postMouse(QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton, Qt::LeftButton);
+                     t.move(QPoint(204, 153));
+                     t.release(QPoint(204, 153));
+                     t.input.postKey(Qt::Key_Right);  // after the drop: not the loop's
+                 },
+                 {4, 3}}),
+    [](const testing::TestParamInfo<KeyboardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QWidget>
 
 #include "crisp_frame_style.h"
 #include "platform.h"
@@ -83,6 +84,12 @@ private:
 std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
 {
     return std::make_unique<QtApplication>();
+}
+
+// Qt keeps a widget's place and size within this.
+int windowExtentLimit()
+{
+    return QWIDGETSIZE_MAX;
 }
 
 }  // namespace ui

@@ -11,14 +11,14 @@ class ButtonWindow final : public QtWindow<ControlWindow> {
 public:
     explicit ButtonWindow(TControl& button) : QtWindow(new ControlWidget<QPushButton>(button)) {}
 
-    void showCaption(const std::string& caption) override
+    void setCaption(const std::string& caption) override
     {
         if (auto* button = widgetAs<QPushButton>())
             button->setText(QString::fromStdString(caption));
     }
 
     // A button's face belongs to the style.
-    void showColor(TColor) override {}
+    void paintBackground(TColor) override {}
 };
 
 }  // namespace

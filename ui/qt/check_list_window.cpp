@@ -82,7 +82,7 @@ public:
     }
 
     // Each item is made whole before it joins the list, which tells of no change to it then.
-    void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
+    void setItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
     {
         auto* list = widgetAs<QListWidget>();
         if (list == nullptr)
@@ -98,7 +98,7 @@ public:
         }
     }
 
-    void showChecked(int index, bool checked) override
+    void setChecked(int index, bool checked) override
     {
         auto* list = widgetAs<QListWidget>();
         if (QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr)
@@ -106,7 +106,7 @@ public:
     }
 
     // Qt checks an item itself, on Space or a screen reader's action; its control learns of it
-    // from the change, as it does of its own showChecked, which then changes nothing.
+    // from the change, as it does of its own setChecked, which then changes nothing.
     void onChecked(std::function<void(int, bool)> checked) override
     {
         auto* list = widgetAs<QListWidget>();
@@ -115,11 +115,10 @@ public:
         });
     }
 
-    void showColor(TColor color) override
+    // The list's viewport fills the background with the palette's base colour.
+    void paintBackground(TColor color) override
     {
-        // The list's viewport fills the background with the palette's base colour.
-        if (auto* list = widgetAs<QListWidget>())
-            showBackground(*list, QPalette::Base, qtColor(color), false);
+        showBackground(*widgetAs<QListWidget>(), QPalette::Base, qtColor(color), false);
     }
 
 private:

@@ -1,10 +1,12 @@
 #include <functional>
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "platform.h"
+#include "popup_menu.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/window.h"
 #include "windowsystem/outside_destruction.h"
@@ -32,16 +34,42 @@ WindowBounds boundsOf(const QRect& rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+// The keys that ask for a context menu from the keyboard on every desktop.
+bool isMenuKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
 class TopLevelWidget final : public QWidget {
 public:
     std::function<void()> closed;
+    std::function<void(winapi::HWND)> menuKey;
 
 protected:
+    // A key the focused control leaves alone comes on to its window.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!isMenuKey(*event) || !menuKey)
+            return QWidget::keyPressEvent(event);
+        event->accept();
+        menuKey(winapi::handleOf(focusedChild()));
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();
         if (closed)
             closed();
+    }
+
+private:
+    // The child of this window that holds the keyboard focus, or that a focused widget is in.
+    QWidget* focusedChild() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        while (focused != nullptr && focused->parentWidget() != this)
+            focused = focused->parentWidget();
+        return focused;
     }
 };
 
@@ -51,7 +79,7 @@ public:
 
     void setBorderIcons(TBorderIcons icons) override { window().setWindowFlags(windowFlagsFor(icons)); }
 
-    void showCaption(const std::string& caption) override
+    void setCaption(const std::string& caption) override
     {
         window().setWindowTitle(QString::fromStdString(caption));
     }
@@ -97,6 +125,14 @@ public:
     }
 
     void onClosed(std::function<void()> closed) override { window().closed = std::move(closed); }
+
+    void onMenuKey(std::function<void(winapi::HWND)> asked) override { window().menuKey = std::move(asked); }
+
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                         int top) override
+    {
+        return ui::popUpMenu(window(), entries, active, QPoint(left, top));
+    }
 
 private:
     // The form's widget lives as long as the form: nothing else deletes a top-level widget.

@@ -45,18 +45,17 @@ public:
         describeAccessibleAs(*widgetAs<PanelFrame>(), QAccessible::Pane);
     }
 
-    void showCaption(const std::string& caption) override
+    void setCaption(const std::string& caption) override
     {
         if (auto* frame = widgetAs<PanelFrame>())
             frame->setCaption(QString::fromStdString(caption));
     }
 
-    void showParentBackground(bool shown) override { parentBackground_ = shown; }
+    void setParentBackground(bool shown) override { parentBackground_ = shown; }
 
-    void showColor(TColor color) override
+    void paintBackground(TColor color) override
     {
-        if (auto* frame = widgetAs<PanelFrame>())
-            showBackground(*frame, QPalette::Window, qtColor(color), !parentBackground_);
+        showBackground(*widgetAs<PanelFrame>(), QPalette::Window, qtColor(color), !parentBackground_);
     }
 
 private:

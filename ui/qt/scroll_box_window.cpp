@@ -20,10 +20,9 @@ public:
         describeAccessibleAs(*area, QAccessible::Pane);
     }
 
-    void showColor(TColor color) override
+    void paintBackground(TColor color) override
     {
-        if (auto* area = widgetAs<QScrollArea>())
-            showBackground(*area->viewport(), QPalette::Window, qtColor(color), true);
+        showBackground(*widgetAs<QScrollArea>()->viewport(), QPalette::Window, qtColor(color), true);
     }
 };
 

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
+#include "drawable_settings.h"
 #include "platform_choice.h"
 
 namespace ui {
@@ -37,6 +41,12 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     messages->held.push_back({type, context.category != nullptr ? context.category : "", text});
 }
 
+[[noreturn]] void refuseToStart(const std::string& program, const std::string& reason)
+{
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
+    std::exit(1);
+}
+
 // Qt's bridge to the desktop's accessibility bus looks once, as it starts, whether assistive
 // technology is on, and never again: a screen reader started later (by its shortcut, say) would
 // find nothing of the program. Told to be always on, the bridge joins the bus whenever there is
@@ -64,11 +74,17 @@ std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*
     StartMessages start;
     const char* const slash = std::strrchr(arguments.front(), '/');
     start.program = slash != nullptr ? slash + 1 : arguments.front();
+    if (const std::optional<std::string> unusable = unusableScaleSetting())
+        refuseToStart(start.program, *unusable);
     messages = &start;
     start.previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
     qInstallMessageHandler(start.previous);
     messages = nullptr;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const std::optional<std::string> unusable = unusableScreenDepth(screen->depth()))
+            refuseToStart(start.program, *unusable);
+    }
     for (const HeldMessage& message : start.held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         qt_message_output(message.type, context, message.text);

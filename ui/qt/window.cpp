@@ -3,15 +3,9 @@
 #include <QPalette>
 
 #include "background.h"
-#include "platform.h"
 #include "ui/qt/conversions.h"
 
 namespace ui {
-
-int windowExtentLimit()
-{
-    return QWIDGETSIZE_MAX;
-}
 
 void showWidgetCursor(QWidget& widget, TCursor cursor)
 {

@@ -13,7 +13,7 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, makeButtonWindow(*thi
 void TButton::SetCaption(const std::string& value)
 {
     caption_ = value;
-    window().showCaption(value);
+    window().setCaption(value);
     ShowAccessibleName();
 }
 

@@ -1,5 +1,8 @@
 #include "ui/check_list_box.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform.h"
 #include "ui/property_kinds.h"
 
@@ -27,18 +30,22 @@ void TCheckListBox::SetChecked(int Index, bool Value)
     if (Index < 0 || Index >= static_cast<int>(checked_.size()) || checked_[static_cast<std::size_t>(Index)] == Value)
         return;
     checked_[static_cast<std::size_t>(Index)] = Value;
-    windowAs<CheckListWindow>().showChecked(Index, Value);
+    windowAs<CheckListWindow>().setChecked(Index, Value);
 }
 
+// A Windows list box takes rows of at most 255 pixels, and a row needs one at least.
 void TCheckListBox::SetItemHeight(int value)
 {
+    if (value < 1 || value > maxItemHeight)
+        throw std::invalid_argument("the item height " + std::to_string(value) + " is outside 1 to " +
+                                    std::to_string(maxItemHeight));
     itemHeight_ = value;
     showItems();
 }
 
 void TCheckListBox::showItems()
 {
-    windowAs<CheckListWindow>().showItems(items_.Lines(), checked_, itemHeight_);
+    windowAs<CheckListWindow>().setItems(items_.Lines(), checked_, itemHeight_);
 }
 
 const ClassInfo& TCheckListBox::classInfo()

@@ -126,7 +126,7 @@ void TControl::SetColor(TColor value)
 
 std::optional<TColor> TControl::FixedColor() const
 {
-    if (!colorShown_ || isSystemColor(color_))
+    if (isSystemColor(color_))
         return std::nullopt;
     return color_;
 }
@@ -193,20 +193,13 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
 }
 
-void TControl::WindowStyled()
-{
-    if (colorShown_)
-        RefreshColor();
-}
-
 void TControl::ShowColor(TColor color)
 {
-    window_->showColor(color);
+    window_->setBackground(color);
 }
 
 void TControl::RefreshColor()
 {
-    colorShown_ = true;
     ShowColor(color_);
     refreshTextColor();
 }
@@ -268,7 +261,7 @@ void TControl::showFont()
 void TControl::showOwnFont()
 {
     textColorShown_ = shownTextColor();
-    window_->showFont(parentFont_ ? nullptr : &font_, textColorShown_);
+    window_->setFont(parentFont_ ? nullptr : &font_, textColorShown_);
 }
 
 TColor TControl::shownTextColor() const

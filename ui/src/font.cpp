@@ -1,6 +1,8 @@
 #include "ui/font.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "ui/property_kinds.h"
 
@@ -10,6 +12,16 @@ constexpr int designPixelsPerInch = 96;
 constexpr int pointsPerInch = 72;
 }  // namespace
 
+// The font engines keep a glyph's metrics in fixed point, which wraps for fonts of some 17,000
+// pixels and more; a bound under that is still far beyond any text a window shows.
+void TFont::SetHeight(int value)
+{
+    if (value < -maxHeight || value > maxHeight)
+        throw std::invalid_argument("the font height " + std::to_string(value) + " is outside -" +
+                                    std::to_string(maxHeight) + " to " + std::to_string(maxHeight));
+    update(height_, value);
+}
+
 int TFont::GetSize() const
 {
     return static_cast<int>(std::lround(-height_ * static_cast<double>(pointsPerInch) / designPixelsPerInch));
@@ -17,7 +29,12 @@ int TFont::GetSize() const
 
 void TFont::SetSize(int points)
 {
-    SetHeight(-static_cast<int>(std::lround(points * static_cast<double>(designPixelsPerInch) / pointsPerInch)));
+    const double height = -static_cast<double>(points) * designPixelsPerInch / pointsPerInch;
+    const int maxPoints = maxHeight * pointsPerInch / designPixelsPerInch;
+    if (std::abs(height) > maxHeight)
+        throw std::invalid_argument("the font size " + std::to_string(points) + " is outside -" +
+                                    std::to_string(maxPoints) + " to " + std::to_string(maxPoints));
+    SetHeight(static_cast<int>(std::lround(height)));
 }
 
 void TFont::Assign(const TFont& other)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "exception_report.h"
 #include "geometry_limits.h"
@@ -19,6 +21,15 @@ const NameTable<bool>& onlyFalse()
 {
     static const NameTable<bool> names{{"False", false}};
     return names;
+}
+
+// A menu's entry that shows text as it is: a menu takes an ampersand as the mark of a key.
+std::string menuEntry(const std::string& text)
+{
+    std::string entry;
+    for (const char c : text)
+        entry += c == '&' ? std::string("&&") : std::string(1, c);
+    return entry;
 }
 
 void callHandler(const TNotifyEvent& handler, TObject* sender)
@@ -43,6 +54,7 @@ TForm::TForm(TComponent* AOwner)
     SetParentFont(false);
     formWindow().setBorderIcons(borderIcons_);
     formWindow().onClosed([this] { closed(); });
+    formWindow().onMenuKey([this](winapi::HWND focused) { showMoveMenu(focused); });
 }
 
 TForm::~TForm() = default;
@@ -50,7 +62,7 @@ TForm::~TForm() = default;
 void TForm::SetCaption(const std::string& value)
 {
     caption_ = value;
-    formWindow().showCaption(value);
+    formWindow().setCaption(value);
     ShowAccessibleName();
 }
 
@@ -137,6 +149,31 @@ void TForm::placeOnFirstShow()
     // Placed by its client area: the window system may not know the frame before the first show.
     formWindow().placeClientArea({static_cast<int>(std::lround(left + margins.left)),
                                   static_cast<int>(std::lround(top + margins.top)), client.width, client.height});
+}
+
+// The keyboard's way to move a control, as Move on a window's system menu is for a window: a menu
+// of the form's controls, in their order and named as a screen reader names them, opened on the
+// focused one's entry. The chosen control is moved from the keyboard.
+void TForm::showMoveMenu(winapi::HWND focused)
+{
+    const int count = ControlCount();
+    if (count == 0)
+        return;
+    std::vector<std::string> entries;
+    int active = 0;
+    for (int index = 0; index < count; ++index) {
+        if (focused != nullptr && Controls(index)->Handle() == focused)
+            active = index;
+        entries.push_back(menuEntry(Controls(index)->AccessibleName()));
+    }
+    // The menu opens at the focused control's corner, or the nearest place inside the form.
+    const TControl& at = *Controls(active);
+    const int left = std::clamp(at.GetLeft(), 0, std::max(0, GetClientWidth() - 1));
+    const int top = std::clamp(at.GetTop(), 0, std::max(0, GetClientHeight() - 1));
+    const std::optional<std::size_t> chosen = formWindow().popUpMenu(entries, static_cast<std::size_t>(active), left, top);
+    // Controls may have come or gone while the menu was open.
+    if (chosen && static_cast<int>(*chosen) < ControlCount())
+        Controls(static_cast<int>(*chosen))->Perform(winapi::WM_SYSCOMMAND, winapi::SC_MOVE, 0);
 }
 
 void TForm::closed()

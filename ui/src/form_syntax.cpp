@@ -435,6 +435,10 @@ private:
 
 ObjectDescription parseFormDescription(std::string_view text)
 {
+    // Editors on Windows often save UTF-8 with a byte order mark, which is no part of the text.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     return Parser(text).document();
 }
 

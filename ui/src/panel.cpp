@@ -10,14 +10,14 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, makePanelWindow(*this))
 void TPanel::SetCaption(const std::string& value)
 {
     caption_ = value;
-    window().showCaption(value);
+    window().setCaption(value);
     ShowAccessibleName();
 }
 
 void TPanel::SetParentBackground(bool value)
 {
     parentBackground_ = value;
-    windowAs<PanelWindow>().showParentBackground(value);
+    windowAs<PanelWindow>().setParentBackground(value);
     RefreshColor();
 }
 

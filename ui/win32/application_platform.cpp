@@ -40,11 +40,14 @@ public:
         }
     }
 
-    // A move loop running inside the message loop ends when it loses the capture; it takes the
-    // quit message for itself, so the loop above also ends on quitting_.
+    // A move loop running inside the message loop ends when it loses the capture, and the
+    // keyboard menu (Alt alone opens it, also during a move, inside the move loop) when it is
+    // ended; either may take the quit message for itself, so the loop above also ends on
+    // quitting_.
     void quit() override
     {
         quitting_ = true;
+        EndMenu();
         if (const HWND captured = GetCapture())
             SendMessageW(captured, WM_CANCELMODE, 0, 0);
         PostQuitMessage(0);

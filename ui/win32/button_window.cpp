@@ -9,9 +9,9 @@ class ButtonWindow final : public Win32Window<ControlWindow> {
 public:
     explicit ButtonWindow(TControl& button) : Win32Window(makeChildWindow(L"BUTTON", BS_PUSHBUTTON, 0), &button) {}
 
-    void showCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
+    void setCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
     // A button's face belongs to the theme; around it, its parent shows.
-    void showColor(TColor) override {}
+    void setBackground(TColor) override {}
 
 protected:
     bool showsParentBackground() const override { return true; }

@@ -23,10 +23,10 @@ public:
                       &list)
     {
         // A list is the window colour until its control gives it another, as the platform's lists are.
-        showColor(clWindow);
+        setBackground(clWindow);
     }
 
-    void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
+    void setItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) override
     {
         if (hwnd() == nullptr)
             return;
@@ -37,12 +37,12 @@ public:
             const int item = ListBox_AddString(hwnd(), wideText(items[index]).c_str());
             ListBox_SetItemData(hwnd(), item, checked[index] ? 1 : 0);
         }
-        ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight));
+        applyItemHeight();
         SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
         InvalidateRect(hwnd(), nullptr, TRUE);
     }
 
-    void showChecked(int item, bool checked) override
+    void setChecked(int item, bool checked) override
     {
         if (hwnd() == nullptr || item < 0 || item >= ListBox_GetCount(hwnd()))
             return;
@@ -57,7 +57,7 @@ public:
     void onChecked(std::function<void(int, bool)> checked) override { checked_ = std::move(checked); }
 
 protected:
-    void densityChanged() override { ListBox_SetItemHeight(hwnd(), 0, toDevice(itemHeight_)); }
+    void densityChanged() override { applyItemHeight(); }
 
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -82,6 +82,10 @@ protected:
     }
 
 private:
+    // A list box refuses rows of more than 255 pixels, which a high density makes of a height that
+    // fits at 96 dots an inch.
+    void applyItemHeight() { ListBox_SetItemHeight(hwnd(), 0, std::min(toDevice(itemHeight_), 255)); }
+
     int boxSize() const { return toDevice(itemHeight_ - 2 > 6 ? itemHeight_ - 2 : 6); }
 
     // The user checks an unchecked item and unchecks a checked one; the control shows it.

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <functional>
 
 #include "platform.h"
 #include "ui/win32/conversions.h"
 #include "ui/win32/native_window.h"
+
+#include <windowsx.h>
 
 namespace ui {
 namespace {
@@ -43,7 +46,7 @@ public:
     }
 
     // The caption is what assistive technology calls the window; a form has no other name.
-    void showCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
+    void setCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
     void setAccessibleName(const std::string&) override {}
 
     // A form's bounds are its client area's on the screen.
@@ -127,6 +130,27 @@ public:
 
     void onClosed(std::function<void()> closed) override { closed_ = std::move(closed); }
 
+    void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey_ = std::move(asked); }
+
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                         int top) override
+    {
+        if (hwnd() == nullptr || entries.empty())
+            return std::nullopt;
+        const HMENU menu = CreatePopupMenu();
+        for (std::size_t index = 0; index < entries.size(); ++index)
+            AppendMenuW(menu, MF_STRING, index + 1, wideText(entries[index]).c_str());
+        highlightOnOpening(std::min(active, entries.size() - 1), entries.size());
+        POINT at{toDevice(left), toDevice(top)};
+        ClientToScreen(hwnd(), &at);
+        const BOOL chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
+                                             at.y, hwnd(), nullptr);
+        DestroyMenu(menu);
+        if (chosen == 0)
+            return std::nullopt;
+        return static_cast<std::size_t>(chosen - 1);
+    }
+
 protected:
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -140,6 +164,12 @@ protected:
             followDensity();
             return 0;
         }
+        case WM_CONTEXTMENU:
+            // A child passes the message up. Only the keyboard's, which has no place, opens the
+            // menu: a right-button press moves the control it is on.
+            if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1 && menuKey_)
+                menuKey_(reinterpret_cast<winapi::HWND>(childHolding(reinterpret_cast<HWND>(wParam))));
+            return 0;
         case WM_CLOSE:
             ShowWindow(hwnd(), SW_HIDE);
             if (closed_)
@@ -181,7 +211,26 @@ private:
         }
     }
 
+    // The child of the form that window is, or is inside of; null for any other window.
+    HWND childHolding(HWND window) const
+    {
+        while (window != nullptr && GetParent(window) != hwnd())
+            window = GetParent(window);
+        return window;
+    }
+
+    // A popup menu opens with no entry highlighted and no way to choose one beforehand; the keys
+    // that reach it from the nearer end, taken first, highlight it.
+    void highlightOnOpening(std::size_t index, std::size_t count) const
+    {
+        const bool fromTop = index <= count - 1 - index;
+        PostMessageW(hwnd(), WM_KEYDOWN, fromTop ? VK_HOME : VK_END, 0);
+        for (std::size_t step = 0; step < (fromTop ? index : count - 1 - index); ++step)
+            PostMessageW(hwnd(), WM_KEYDOWN, fromTop ? VK_DOWN : VK_UP, 0);
+    }
+
     std::function<void()> closed_;
+    std::function<void(winapi::HWND)> menuKey_;
     bool shown_ = false;
 };
 

@@ -13,14 +13,14 @@ public:
     {
     }
 
-    void showCaption(const std::string& caption) override
+    void setCaption(const std::string& caption) override
     {
         caption_ = wideText(caption);
         if (hwnd() != nullptr)
             InvalidateRect(hwnd(), nullptr, TRUE);
     }
 
-    void showParentBackground(bool shown) override { parentBackground_ = shown; }
+    void setParentBackground(bool shown) override { parentBackground_ = shown; }
 
 protected:
     bool showsParentBackground() const override { return parentBackground_; }

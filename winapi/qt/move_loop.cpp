@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,6 +20,9 @@ namespace {
 
 // How far one press of an arrow key moves the window, as a window system's keyboard move does.
 constexpr int arrowStep = 8;
+// How far below a window's top edge a keyboard move puts the pointer: about the middle of where
+// a caption would be.
+constexpr int keyboardGripDepth = 10;
 
 std::optional<QPoint> arrowOffset(const MSG& msg)
 {
@@ -39,14 +43,23 @@ bool canMovePointer()
     return windowsystem::x11Connection() != nullptr;
 }
 
+// Wayland grants a pointer grab to popup menus only, and says so each time another window asks;
+// there, the button held since the press keeps the pointer's events coming to the window.
+bool canGrabPointer()
+{
+    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !wayland;
+}
+
 }  // namespace
 
-MoveLoop::MoveLoop(QWidget& window, POINT startPointer)
+MoveLoop::MoveLoop(QWidget& window, POINT startPointer, Start start)
     : window_(&window),
       topLevel_(window.window()),
       startPosition_(window.pos()),
       startPointer_(startPointer.x, startPointer.y),
-      pointer_(startPointer_)
+      pointer_(startPointer_),
+      start_(start)
 {
 }
 
@@ -60,8 +73,13 @@ void MoveLoop::run()
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop_, &QEventLoop::quit);
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
+    if (start_ == Start::Keyboard)
+        placePointer();
     // Without an explicit grab a release outside the program's windows would never arrive.
-    window_->grabMouse();
+    if (canGrabPointer() && start_ == Start::Keyboard)
+        window_->grabMouse(Qt::SizeAllCursor);
+    else if (canGrabPointer())
+        window_->grabMouse();
     announcement_.emplace(*window_);
     {
         const PointerConfinement confinement(window_->parentWidget());
@@ -76,10 +94,17 @@ void MoveLoop::take(const MSG& msg)
 {
     if (!loop_.isRunning())
         return;
-    if (QWidget::mouseGrabber() != window_)
+    if (canGrabPointer() && QWidget::mouseGrabber() != window_)
         return finish(Outcome::Keep);
-    if (isMouseMessage(msg.message))
-        follow(QPoint(msg.pt.x, msg.pt.y));
+    if (isMouseMessage(msg.message)) {
+        const QPoint pointer(msg.pt.x, msg.pt.y);
+        if (!anchored_) {
+            startPointer_ += held(pointer) - pointer_;
+            pointer_ = held(pointer);
+            anchored_ = true;
+        }
+        follow(pointer);
+    }
     if (const std::optional<QPoint> offset = arrowOffset(msg))
         step(*offset);
     else if (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN))
@@ -100,6 +125,18 @@ bool MoveLoop::eventFilter(QObject*, QEvent* event)
         break;
     }
     return false;
+}
+
+// The pointer goes to the middle of the window's top, inside the parent's client area.
+void MoveLoop::placePointer()
+{
+    const QPoint grip(window_->width() / 2, std::min(keyboardGripDepth, window_->height() / 2));
+    startPointer_ = held(window_->mapToGlobal(grip));
+    pointer_ = startPointer_;
+    if (canMovePointer())
+        QCursor::setPos(window_->screen(), pointer_);
+    else
+        anchored_ = false;
 }
 
 void MoveLoop::follow(QPoint pointer)

@@ -17,8 +17,13 @@ namespace winapi {
 
 class MoveLoop final : public QObject, public ModalInput {
 public:
+    // How the move was asked for: by a press, as if on the window's caption, or from the keyboard.
+    enum class Start { Pointer, Keyboard };
+
     // startPointer is where the pointer was, in screen coordinates, when the move was asked for.
-    MoveLoop(QWidget& window, POINT startPointer);
+    // Started from the keyboard, the loop puts the pointer on the window itself, where a caption
+    // would be, and shows the size-all pointer until the move ends.
+    MoveLoop(QWidget& window, POINT startPointer, Start start);
 
     // Returns when the move has ended: on a left-button release or Enter (the window stays where
     // it is), on Escape (it goes back), or when the pointer grab, the top-level window's
@@ -32,6 +37,7 @@ public:
 private:
     enum class Outcome { Keep, Restore };
 
+    void placePointer();
     void follow(QPoint pointer);
     void step(QPoint offset);
     void finish(Outcome outcome);
@@ -42,6 +48,10 @@ private:
     QPoint startPosition_;
     QPoint startPointer_;
     QPoint pointer_;  // where the window is held by, inside the pointer's bounds
+    Start start_;
+    // Whether the pointer's place holds the window yet; a keyboard start that cannot move the
+    // pointer takes it from the first pointer message, so that the window does not jump.
+    bool anchored_ = true;
     QEventLoop loop_;
     std::optional<MoveAnnouncement> announcement_;
 };

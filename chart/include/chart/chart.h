@@ -48,6 +48,8 @@ public:
 
     // A series described inside the chart's description is shown by the chart.
     bool AdoptChild(ui::TComponent& child) override;
+    // A chart is called by its title, its lines joined by spaces; an untitled one by its name.
+    std::string AccessibleName() const override;
 
 protected:
     void ShowColor(ui::TColor color) override;
@@ -56,6 +58,7 @@ private:
     friend class TBarSeries;
     // What a part of the chart runs when one of its settings changes: the chart is invalidated.
     ChangeNotice changeNotice();
+    void titleChanged();
     void addSeries(TBarSeries& series);
     void removeSeries(TBarSeries& series);
 

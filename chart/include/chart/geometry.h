@@ -65,6 +65,17 @@ struct LineF {
     friend bool operator==(const LineF&, const LineF&) = default;
 };
 
+// Far beyond any screen, yet within the 2^27 that GDI's coordinates reach, and small enough that
+// the size of a rectangle between two such coordinates fits an int.
+constexpr double farthestCoordinate = 1 << 27;
+
+// A coordinate held within farthestCoordinate, so that it converts to an int; one that is not
+// finite goes to 0.
+inline double heldCoordinate(double value)
+{
+    return std::isfinite(value) ? std::clamp(value, -farthestCoordinate, farthestCoordinate) : 0.0;
+}
+
 // Whole pixels: the pixels from left to left + width - 1 and from top to top + height - 1.
 struct Rect {
     int left = 0;

@@ -13,6 +13,8 @@ public:
     explicit TCheckListBox(TComponent* AOwner);
     static const ClassInfo& classInfo();
 
+    // A row's height in pixels, 1 to maxItemHeight; further out throws std::invalid_argument.
+    static constexpr int maxItemHeight = 255;
     int GetItemHeight() const { return itemHeight_; }
     void SetItemHeight(int value);
     Property<TCheckListBox, int, &TCheckListBox::GetItemHeight, &TCheckListBox::SetItemHeight> ItemHeight{this};

@@ -38,7 +38,7 @@ public:
     void SetCursor(TCursor value);
     TColor GetColor() const { return color_; }
     void SetColor(TColor value);  // also turns ParentColor off
-    // Color where it was set to a plain colour; none where the style's colour shows.
+    // Color where it is a plain colour; none where it is one of the style's.
     std::optional<TColor> FixedColor() const;
     bool GetParentColor() const { return parentColor_; }
     void SetParentColor(bool value);
@@ -70,7 +70,7 @@ public:
 
     void SetName(const std::string& name) override;
     // What assistive technology calls the control: its caption, or else its component name.
-    std::string AccessibleName() const;
+    virtual std::string AccessibleName() const;
 
     // Sends a message to the control's own message handling and returns its result.
     winapi::LRESULT Perform(winapi::UINT Msg, winapi::WPARAM WParam, winapi::LPARAM LParam);
@@ -78,9 +78,6 @@ public:
     // Called by the control's window after the window's own press handling; X and Y are in the
     // control's client coordinates.
     void WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
-    // Called by the control's window once the platform's style has styled it: some styles change
-    // a window's background there (one turns a scroll area's off), and the control's colour wins.
-    void WindowStyled();
 
 protected:
     // window becomes the control's window; the control owns it.
@@ -131,7 +128,6 @@ private:
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
-    bool colorShown_ = false;  // false until the colour is first set: until then the style's shows
     bool parentFont_ = true;
     bool takingParentFont_ = false;
     TColor textColorShown_ = font_.GetColor();  // the style's text colour until told otherwise

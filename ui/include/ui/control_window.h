@@ -58,21 +58,23 @@ public:
     virtual void setTabStop(bool stop) = 0;
     // Tab goes from previous to this window.
     virtual void followInTabOrder(ControlWindow& previous) = 0;
-    virtual void showColor(TColor color) = 0;
+    // The colour the window's background is painted in.
+    virtual void setBackground(TColor color) = 0;
     // own is the control's own font, or null where it takes its parent's, whose text colour is
     // textColor.
-    virtual void showFont(const TFont* own, TColor textColor) = 0;
+    virtual void setFont(const TFont* own, TColor textColor) = 0;
     // The text the window shows, where it shows one.
-    virtual void showCaption(const std::string& caption) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
     // What assistive technology calls the window.
     virtual void setAccessibleName(const std::string& name) = 0;
 };
 
 // A panel's window: it either lets its parent's background show through or paints its own
-// colour, from the next showColor on.
+// colour.
 class PanelWindow : public ControlWindow {
 public:
-    virtual void showParentBackground(bool shown) = 0;
+    // Only records the choice: it takes effect with the next setBackground.
+    virtual void setParentBackground(bool shown) = 0;
 };
 
 // A list's window: a row of itemHeight pixels for each item, each with a check box. Its control
@@ -80,8 +82,8 @@ public:
 class CheckListWindow : public ControlWindow {
 public:
     // checked holds a check for each item.
-    virtual void showItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) = 0;
-    virtual void showChecked(int item, bool checked) = 0;
+    virtual void setItems(const std::vector<std::string>& items, const std::vector<bool>& checked, int itemHeight) = 0;
+    virtual void setChecked(int item, bool checked) = 0;
     // From now on checked runs when the user checks or unchecks an item.
     virtual void onChecked(std::function<void(int item, bool checked)> checked) = 0;
 };
@@ -109,6 +111,16 @@ public:
     virtual void placeClientArea(const WindowBounds& bounds) = 0;
     // From now on closed runs whenever the window is closed, also by another program.
     virtual void onClosed(std::function<void()> closed) = 0;
+    // From now on asked runs whenever a context-menu key (Shift+F10, the Menu key) is pressed in
+    // the window, whichever of its controls has the focus; focused is the window's child that
+    // holds it, or null. A mouse button never asks for it.
+    virtual void onMenuKey(std::function<void(winapi::HWND focused)> asked) = 0;
+    // Shows a popup menu of entries (written as menus write them: "&&" shows an ampersand, a single
+    // one marks the next letter as the entry's key) with its top-left corner at left, top in the client area and
+    // the active entry highlighted, and returns the index of the entry chosen, or nothing when the
+    // menu was closed without a choice.
+    virtual std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
+                                                 int top) = 0;
 };
 
 }  // namespace ui

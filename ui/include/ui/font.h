@@ -19,9 +19,11 @@ public:
     void SetCharset(TFontCharset value) { update(charset_, value); }
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) { update(color_, value); }
-    // Negative: the em height in pixels; positive: the cell height, leading included.
+    // Negative: the em height in pixels; positive: the cell height, leading included. Either
+    // way at most maxHeight; further out throws std::invalid_argument.
+    static constexpr int maxHeight = 16384;
     int GetHeight() const { return height_; }
-    void SetHeight(int value) { update(height_, value); }
+    void SetHeight(int value);
     const std::string& GetName() const { return name_; }
     void SetName(const std::string& value) { update(name_, value); }
     // Points at the design density of 96 pixels an inch.

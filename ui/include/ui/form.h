@@ -71,6 +71,7 @@ protected:
 private:
     void placeOnFirstShow();
     void closed();
+    void showMoveMenu(winapi::HWND focused);
 
     // The form's top-level window; it lives as long as the form.
     FormWindow& formWindow() const { return windowAs<FormWindow>(); }

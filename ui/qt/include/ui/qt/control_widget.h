@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -15,6 +17,9 @@ void forwardPress(TControl& control, const QWidget& widget, const QMouseEvent& e
 template <class Base>
 class ControlWidget : public Base {
 public:
+    // Runs each time the style has styled the widget.
+    std::function<void()> styled;
+
     template <class... Args>
     explicit ControlWidget(TControl& control, Args&&... args) : Base(std::forward<Args>(args)...), control_(control)
     {
@@ -41,8 +46,8 @@ protected:
         // A style set while the window is being made, before its control exists, has polished
         // nothing yet: the first show does.
         if ((event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) &&
-            Base::testAttribute(Qt::WA_WState_Polished))
-            control_.WindowStyled();
+            Base::testAttribute(Qt::WA_WState_Polished) && styled)
+            styled();
         return handled;
     }
 

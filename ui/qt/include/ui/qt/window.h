@@ -1,6 +1,7 @@
 #pragma once
 // A control's window as a Qt widget.
 
+#include <optional>
 #include <string>
 
 #include <QPointer>
@@ -33,7 +34,17 @@ void showWidgetFont(QWidget& widget, const TFont* own, TColor textColor);
 template <class Interface>
 class QtWindow : public Interface {
 public:
-    explicit QtWindow(QWidget* widget) : widget_(widget) {}
+    // A style may change a window's background as it styles the widget (one turns a scroll area's
+    // off); a control's widget tells when it has been styled, and the colour given last wins.
+    template <class W>
+    explicit QtWindow(W* widget) : widget_(widget)
+    {
+        if constexpr (requires { widget->styled; })
+            widget->styled = [this] {
+                if (background_)
+                    setBackground(*background_);
+            };
+    }
     ~QtWindow() override { delete widget_.data(); }
     QtWindow(const QtWindow&) = delete;
     QtWindow& operator=(const QtWindow&) = delete;
@@ -90,20 +101,21 @@ public:
             QWidget::setTabOrder(before, widget_);
     }
 
-    void showColor(TColor color) override
+    void setBackground(TColor color) final
     {
+        background_ = color;
         if (widget_)
-            paintWidgetBackground(*widget_, color);
+            paintBackground(color);
     }
 
-    void showFont(const TFont* own, TColor textColor) override
+    void setFont(const TFont* own, TColor textColor) override
     {
         if (widget_)
             showWidgetFont(*widget_, own, textColor);
     }
 
     // Most windows show no text of their own.
-    void showCaption(const std::string&) override {}
+    void setCaption(const std::string&) override {}
 
     void setAccessibleName(const std::string& name) override
     {
@@ -112,6 +124,9 @@ public:
     }
 
 protected:
+    // Paints the background of the widget, which is there; the default fills it with color.
+    virtual void paintBackground(TColor color) { paintWidgetBackground(*widget_, color); }
+
     // The widget as the class it was made with; null once it has gone.
     template <class W>
     W* widgetAs() const
@@ -121,6 +136,7 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    std::optional<TColor> background_;  // none until a colour is given: until then the style's shows
 };
 
 }  // namespace ui

@@ -120,21 +120,21 @@ public:
         ui::followInTabOrder(hwnd(), reinterpret_cast<HWND>(previous.handle()));
     }
 
-    void showColor(TColor color) override
+    void setBackground(TColor color) override
     {
         colors_.setBackground(color);
         if (hwnd() != nullptr)
             InvalidateRect(hwnd(), nullptr, TRUE);
     }
 
-    void showFont(const TFont* own, TColor textColor) override
+    void setFont(const TFont* own, TColor textColor) override
     {
         colors_.setText(textColor);
         font_.set(hwnd(), own);
     }
 
     // Most windows show no text of their own.
-    void showCaption(const std::string&) override {}
+    void setCaption(const std::string&) override {}
 
     // The window's text, which assistive technology reads as its name.
     void setAccessibleName(const std::string& name) override { setWindowText(hwnd(), name); }
