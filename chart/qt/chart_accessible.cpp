@@ -1,14 +1,13 @@
 #include "chart_accessible.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "chart/chart.h"
 #include "chart/layout.h"
 #include "chart_point_accessible.h"
+#include "chart_reading.h"
 #include "chart_view.h"
 #include "qt_geometry.h"
-#include "value_text.h"
 
 namespace chart {
 
@@ -17,9 +16,9 @@ ChartAccessible::ChartAccessible(TChart& chart, ChartView& view)
 {
     view.accessible_ = this;
     shownTitle_ = title();
-    const std::vector<Point> now = currentPoints();
+    const std::vector<PointReading> now = currentPoints();
     shownDescription_ = description(now);
-    for (const Point& point : now)
+    for (const PointReading& point : now)
         addPoint(point);
 }
 
@@ -44,7 +43,7 @@ void ChartAccessible::update()
 void ChartAccessible::catchUp()
 {
     stale_ = false;
-    const std::vector<Point> points = currentPoints();
+    const std::vector<PointReading> points = currentPoints();
     updatePoints(points);
     if (const QString now = title(); now != shownTitle_) {
         shownTitle_ = now;
@@ -58,12 +57,12 @@ void ChartAccessible::catchUp()
 
 // Points that went are told first, then the new labels and values of the ones that stay, then
 // the points that came.
-void ChartAccessible::updatePoints(const std::vector<Point>& now)
+void ChartAccessible::updatePoints(const std::vector<PointReading>& now)
 {
     while (points_.size() > now.size())
         removeLastPoint();
     for (std::size_t index = 0; index < points_.size(); ++index)
-        points_[index]->show(pointName(now[index].label, now[index].value));
+        points_[index]->show(QString::fromStdString(pointName(now[index])));
     for (std::size_t index = points_.size(); index < now.size(); ++index) {
         addPoint(now[index]);
         QAccessibleEvent event(points_.back(), QAccessible::ObjectCreated);
@@ -140,20 +139,14 @@ void* ChartAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-// From the layout the chart's window keeps for its painting. A bar of 0 covers no pixels, but
-// its column still has the height of every other.
+// From the layout the chart's window keeps for its painting.
 QRect ChartAccessible::pointRect(int index) const
 {
     const ChartLayout* layout = isValid() && view_ != nullptr ? &view_->layout() : nullptr;
-    if (layout == nullptr || index < 0 || index >= static_cast<int>(layout->bars.size()))
+    if (layout == nullptr || index < 0)
         return {};
-    const QRect bar = toQt(layout->bars[static_cast<std::size_t>(index)].rect);
-    int bottom = bar.bottom();
-    for (const TextLayout& label : layout->bottomAxis.labels)
-        bottom = std::max(bottom, static_cast<int>(std::ceil(label.box.bottom())));
-    const QRect column(QPoint(bar.left(), static_cast<int>(std::floor(layout->plot.top))),
-                       QPoint(bar.right(), bottom));
-    return {widget()->mapToGlobal(column.topLeft()), column.size()};
+    const QRect column = toQt(pointColumn(*layout, static_cast<std::size_t>(index)));
+    return column.isEmpty() ? QRect() : QRect(widget()->mapToGlobal(column.topLeft()), column.size());
 }
 
 std::vector<ShownLine> ChartAccessible::titleLines() const
@@ -169,44 +162,25 @@ std::vector<ShownLine> ChartAccessible::titleLines() const
     return lines;
 }
 
-// Series by series, point by point: the order the bars are drawn in.
-std::vector<ChartAccessible::Point> ChartAccessible::currentPoints() const
+std::vector<PointReading> ChartAccessible::currentPoints() const
 {
-    std::vector<Point> points;
-    if (chart_ == nullptr)
-        return points;
-    for (int series = 0; series < chart_->SeriesCount(); ++series) {
-        for (const ChartPoint& point : chart_->Series(series)->Points())
-            points.push_back({QString::fromStdString(point.label), point.y});
-    }
-    return points;
+    return chart_ != nullptr ? pointReadings(*chart_) : std::vector<PointReading>();
 }
 
 QString ChartAccessible::title() const
 {
-    QStringList lines;
-    if (chart_ != nullptr) {
-        for (const std::string& line : chart_->Title->Text->Lines())
-            lines.append(QString::fromStdString(line));
-    }
-    return lines.join(QLatin1Char(' '));
+    return chart_ != nullptr ? QString::fromStdString(titleReading(*chart_)) : QString();
 }
 
-// The data in one line, as "A 37, B 33, C 28, D 28".
-QString ChartAccessible::description(const std::vector<Point>& points)
+QString ChartAccessible::description(const std::vector<PointReading>& points)
 {
-    QStringList parts;
-    for (const Point& point : points) {
-        const QString value = QString::fromStdString(valueText(point.value));
-        parts.append(point.label.isEmpty() ? value : point.label + ' ' + value);
-    }
-    return parts.isEmpty() ? QStringLiteral("no data") : parts.join(QStringLiteral(", "));
+    return QString::fromStdString(dataReading(points));
 }
 
-void ChartAccessible::addPoint(const Point& point)
+void ChartAccessible::addPoint(const PointReading& point)
 {
     const int index = static_cast<int>(points_.size());
-    auto* shown = new ChartPointAccessible(*this, index, pointName(point.label, point.value));
+    auto* shown = new ChartPointAccessible(*this, index, QString::fromStdString(pointName(point)));
     points_.push_back(shown);
     QAccessible::registerAccessibleInterface(shown);
 }

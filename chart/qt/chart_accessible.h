@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#include "chart_reading.h"
 #include "chart_title_text.h"
 
 namespace chart {
@@ -38,26 +39,20 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // Where point index is drawn, in screen coordinates: its bar's whole column, from the top of
-    // the plot down to the labels, so that the points read as one line from left to right.
+    // Where point index is drawn (see pointColumn), in screen coordinates.
     QRect pointRect(int index) const;
     const TChart* chart() const { return chart_; }
 
 private:
-    struct Point {
-        QString label;
-        double value = 0.0;
-    };
-
     void catchUp();
     const ChartAccessible& upToDate() const;
-    std::vector<Point> currentPoints() const;
+    std::vector<PointReading> currentPoints() const;
     QString title() const;
-    static QString description(const std::vector<Point>& points);
+    static QString description(const std::vector<PointReading>& points);
     std::vector<ShownLine> titleLines() const;
-    void updatePoints(const std::vector<Point>& now);
+    void updatePoints(const std::vector<PointReading>& now);
     void tell(QAccessible::Event change);
-    void addPoint(const Point& point);
+    void addPoint(const PointReading& point);
     void removeLastPoint();
 
     TChart* chart_;

@@ -1,15 +1,8 @@
 #include "chart_point_accessible.h"
 
 #include "chart_accessible.h"
-#include "value_text.h"
 
 namespace chart {
-
-QString pointName(const QString& label, double value)
-{
-    const QString shown = QString::fromStdString(valueText(value));
-    return label.isEmpty() ? shown : label + QStringLiteral(", ") + shown;
-}
 
 ChartPointAccessible::ChartPointAccessible(ChartAccessible& chart, int index, QString name)
     : ui::AccessibleLeaf(chart), chart_(&chart), index_(index), name_(std::move(name))

@@ -11,9 +11,6 @@ namespace chart {
 
 class ChartAccessible;
 
-// What a point reads as: "A, 46", or only the value for a point without label.
-QString pointName(const QString& label, double value);
-
 // Read-only: a point offers no value interface, since Qt would then offer actions to increase
 // and decrease it that cannot change the program's data.
 class ChartPointAccessible final : public ui::AccessibleLeaf {

@@ -7,6 +7,7 @@
 
 #include "chart/palette.h"
 #include "change_setting.h"
+#include "chart_reading.h"
 #include "chart_window.h"
 #include "ui/property_kinds.h"
 
@@ -56,9 +57,7 @@ bool TChart::AdoptChild(ui::TComponent& child)
 
 std::string TChart::AccessibleName() const
 {
-    std::string title;
-    for (const std::string& line : title_.Text->Lines())
-        title += (&line == title_.Text->Lines().data() ? "" : " ") + line;
+    std::string title = titleReading(*this);
     return title.empty() ? GetName() : title;
 }
 

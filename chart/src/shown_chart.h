@@ -21,6 +21,8 @@ public:
     // The chart is being destroyed: nothing of it is laid out or drawn from now on.
     void chartGone();
     bool isGone() const { return chart_ == nullptr; }
+    // The chart shown; null once it has gone.
+    const TChart* chart() const { return chart_; }
 
     // The layout for size, its texts as big as measure says, made again only after a change or
     // for another size; empty once the chart has gone.

@@ -1,6 +1,7 @@
 #include "chart_window.h"
 
 #include "chart/chart.h"
+#include "chart_accessible.h"
 #include "gdi_canvas.h"
 #include "gdi_text_measure.h"
 #include "shown_chart.h"
@@ -10,7 +11,7 @@ namespace chart {
 namespace {
 
 // Controls are dragged over the chart: each frame is drawn off screen and shown in one copy.
-class Win32ChartWindow final : public ui::Win32Window<ChartWindow> {
+class Win32ChartWindow final : public ui::Win32Window<ChartWindow>, public ChartSight {
 public:
     explicit Win32ChartWindow(TChart& chart)
         : Win32Window(ui::makeChildWindow(ui::ownWindowClass(L"MoveformChart"), 0, 0), &chart), shown_(chart)
@@ -26,8 +27,32 @@ public:
 
     void chartGone() override { shown_.chartGone(); }
 
+    const TChart* shownChart() const override { return shown_.chart(); }
+
+    // Laid out as it is painted, also before the first paint.
+    const ChartLayout* shownLayout() override
+    {
+        if (shown_.isGone() || hwnd() == nullptr)
+            return nullptr;
+        RECT area;
+        GetClientRect(hwnd(), &area);
+        const HDC dc = GetDC(hwnd());
+        const ChartLayout& laidOut = shown_.layout({toUnits(area.right), toUnits(area.bottom)}, GdiTextMeasure(dc));
+        ReleaseDC(hwnd(), dc);
+        return &laidOut;
+    }
+
 protected:
     bool paintsItself() const override { return true; }
+
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETOBJECT) {
+            if (const LRESULT accessible = answerChartObject(hwnd(), wParam, lParam))
+                return accessible;
+        }
+        return std::nullopt;
+    }
 
     // The layout is in units of 96 dots an inch, drawn in the screen's pixels.
     void paint(HDC dc, const RECT& area) override

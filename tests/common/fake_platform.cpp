@@ -1,12 +1,15 @@
 #include "fake_platform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "chart_window.h"
 #include "platform.h"
 #include "ui/font.h"
 #include "ui/plain_color.h"
+#include "winapi/hooks.h"
+#include "winapi/thread.h"
 
 namespace {
 
@@ -176,6 +179,46 @@ FakeScreen& fakeScreen()
     return screen;
 }
 
+std::vector<FakeNews>& fakeNews()
+{
+    static std::vector<FakeNews> told;
+    return told;
+}
+
+std::function<void()>& fakeMoveLoop()
+{
+    static std::function<void()> loop;
+    return loop;
+}
+
+namespace {
+
+struct Hook {
+    winapi::HHOOK handle;
+    winapi::HOOKPROC proc;
+};
+
+// The thread's hooks, newest first, and the next one a running call passes on to.
+struct Hooks {
+    std::vector<Hook> chain;
+    std::size_t next = 0;
+    std::uintptr_t made = 0;
+};
+
+Hooks& hooks()
+{
+    static Hooks all;
+    return all;
+}
+
+}  // namespace
+
+void fakeTakeMessage(winapi::MSG msg)
+{
+    hooks().next = 0;
+    winapi::CallNextHookEx(nullptr, winapi::HC_ACTION, winapi::PM_REMOVE, reinterpret_cast<winapi::LPARAM>(&msg));
+}
+
 namespace ui {
 
 std::unique_ptr<ControlWindow> makeButtonWindow(TControl&)
@@ -201,6 +244,11 @@ std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl&)
 std::unique_ptr<FormWindow> makeFormWindow()
 {
     return std::make_unique<FakeFormWindow>();
+}
+
+void announce(winapi::HWND window, const std::string& news)
+{
+    fakeNews().push_back({reinterpret_cast<const FakeWindow*>(window), news});
 }
 
 std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
@@ -241,12 +289,38 @@ std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
 
 namespace winapi {
 
-// No window system: a move has nowhere to run, and is only noted.
+// No window system: a move is only noted, and runs the loop a test gives.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_SYSCOMMAND)
         fakeSystemCommands().emplace_back(window, wParam);
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE && fakeMoveLoop())
+        fakeMoveLoop()();
     return 0;
+}
+
+HHOOK SetWindowsHookExW(int, HOOKPROC proc, HINSTANCE, DWORD)
+{
+    const auto handle = reinterpret_cast<HHOOK>(++hooks().made);
+    hooks().chain.insert(hooks().chain.begin(), {handle, proc});
+    return handle;
+}
+
+LRESULT CallNextHookEx(HHOOK, int code, WPARAM wParam, LPARAM lParam)
+{
+    Hooks& all = hooks();
+    return all.next < all.chain.size() ? all.chain[all.next++].proc(code, wParam, lParam) : 0;
+}
+
+BOOL UnhookWindowsHookEx(HHOOK hook)
+{
+    return std::erase_if(hooks().chain, [hook](const Hook& installed) { return installed.handle == hook; }) > 0 ? TRUE
+                                                                                                            : FALSE;
+}
+
+DWORD GetCurrentThreadId()
+{
+    return 1;
 }
 
 }  // namespace winapi

@@ -12,6 +12,7 @@
 
 #include "ui/control.h"
 #include "ui/control_window.h"
+#include "winapi/types.h"
 
 struct FakeScreen {
     ui::WindowBounds screen{0, 0, 1000, 800};
@@ -67,3 +68,17 @@ int liveFakeWindows();
 std::map<ui::TColor, ui::TColor>& fakeSystemColors();
 // What every form window reports of its screen and frame from now on.
 FakeScreen& fakeScreen();
+
+// What assistive technology was told, in order: the window told of, and the news.
+struct FakeNews {
+    const FakeWindow* window;
+    std::string news;
+
+    friend bool operator==(const FakeNews&, const FakeNews&) = default;
+};
+std::vector<FakeNews>& fakeNews();
+// What the window system's move loop does when a window is sent WM_SYSCOMMAND with SC_MOVE;
+// nothing unless a test says otherwise.
+std::function<void()>& fakeMoveLoop();
+// Passes msg through the thread's message hooks, as taken off the queue.
+void fakeTakeMessage(winapi::MSG msg);

@@ -7,6 +7,7 @@
 
 #include "exception_report.h"
 #include "geometry_limits.h"
+#include "move_narration.h"
 #include "ui/contrast.h"
 #include "ui/plain_color.h"
 #include "ui/property_kinds.h"
@@ -35,6 +36,8 @@ TControl::~TControl()
     DestroyComponents();
     if (parent_ != nullptr)
         parent_->removeControl(*this);
+    if (MoveNarration* narration = MoveNarration::running())
+        narration->controlGone(*this);
     window_.reset();
 }
 
@@ -179,6 +182,11 @@ winapi::LRESULT TControl::WndProc(winapi::UINT Msg, winapi::WPARAM WParam, winap
     // The keyboard menu belongs to forms with menus; a control has none to open.
     if (Msg == winapi::WM_SYSCOMMAND && (WParam & 0xFFF0) == winapi::SC_KEYMENU)
         return 0;
+    // A screen reader hears of a move from here, on every platform, from one set of texts.
+    if (Msg == winapi::WM_SYSCOMMAND && (WParam & 0xFFF0) == winapi::SC_MOVE && MoveNarration::running() == nullptr) {
+        const MoveNarration narration(*this);
+        return winapi::DefWindowProcW(Handle(), Msg, WParam, LParam);
+    }
     return winapi::DefWindowProcW(Handle(), Msg, WParam, LParam);
 }
 
@@ -191,6 +199,12 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (OnMouseDown)
         callGuarded([&] { OnMouseDown(this, Button, Shift, X, Y); });
+}
+
+void TControl::WindowMoved(int Left, int Top)
+{
+    if (MoveNarration* narration = MoveNarration::running())
+        narration->moved(*this, Left, Top);
 }
 
 void TControl::ShowColor(TColor color)

@@ -17,6 +17,10 @@ std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel);
 std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list);
 std::unique_ptr<FormWindow> makeFormWindow();
 
+// Tells assistive technology news about window, which a screen reader speaks as it comes;
+// nothing is shown on the screen.
+void announce(winapi::HWND window, const std::string& news);
+
 // The toolkit while it runs.
 class ApplicationPlatform {
 public:

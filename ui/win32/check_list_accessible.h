@@ -4,19 +4,14 @@
 
 #include "ui/win32/windows_api.h"
 
-#include <oleacc.h>
-
 namespace ui {
 
 // The message that asks the list to check or uncheck item wParam, as Space would.
 inline constexpr UINT toggleItemMessage = WM_APP + 1;
 
-// The accessible object of the list window list, whose items' data is their check (0 or 1), with
-// one reference for the caller.
-IAccessible* makeCheckListAccessible(HWND list);
-
-// The answer to WM_GETOBJECT for the list: its accessible object for its client area; 0 for any
-// other object, which the platform then answers for.
+// The answer to WM_GETOBJECT for the list, whose items' data is their check (0 or 1): its
+// accessible object for its client area; 0 for any other object, which the platform then answers
+// for.
 LRESULT answerCheckListObject(HWND list, WPARAM wParam, LPARAM lParam);
 
 }  // namespace ui

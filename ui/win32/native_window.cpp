@@ -1,5 +1,6 @@
 #include "ui/win32/native_window.h"
 
+#include "announcement.h"
 #include "child_answers.h"
 #include "window_press.h"
 
@@ -116,6 +117,13 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED_AFTERPARENT:
         followDensity();
         return 0;
+    case WM_MOVING:
+        moving(*reinterpret_cast<const RECT*>(lParam));
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT news = answerNewsObject(hwnd_, wParam, lParam))
+            return news;
+        break;
     default:
         break;
     }
@@ -134,6 +142,17 @@ LRESULT NativeWindow::press(UINT message, WPARAM wParam, LPARAM lParam)
     if (control != nullptr && pressed && IsWindow(window))
         control->WindowPressed(pressed->button, pressed->shift, pressed->x, pressed->y);
     return result;
+}
+
+// The move loop says where it is moving the window (or its outline) to, on the screen.
+void NativeWindow::moving(const RECT& place) const
+{
+    if (control_ == nullptr)
+        return;
+    POINT topLeft{place.left, place.top};
+    if (const HWND parent = GetParent(hwnd_); parent != nullptr && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD))
+        ScreenToClient(parent, &topLeft);
+    control_->WindowMoved(toUnits(topLeft.x), toUnits(topLeft.y));
 }
 
 void NativeWindow::paintWhole()

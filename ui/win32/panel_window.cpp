@@ -1,3 +1,4 @@
+#include "pane_accessible.h"
 #include "platform.h"
 #include "ui/win32/conversions.h"
 #include "ui/win32/native_window.h"
@@ -24,6 +25,15 @@ public:
 
 protected:
     bool showsParentBackground() const override { return parentBackground_; }
+
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETOBJECT) {
+            if (const LRESULT pane = answerPaneObject(hwnd(), wParam, lParam))
+                return pane;
+        }
+        return std::nullopt;
+    }
 
     bool paintsItself() const override { return true; }
 

@@ -1,3 +1,4 @@
+#include "pane_accessible.h"
 #include "platform.h"
 #include "ui/win32/native_window.h"
 
@@ -13,14 +14,21 @@ public:
     }
 
 protected:
-    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM) override
+    std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message != WM_ERASEBKGND)
+        switch (message) {
+        case WM_ERASEBKGND: {
+            RECT area;
+            GetClientRect(hwnd(), &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, backgroundBrush());
+            return TRUE;
+        }
+        case WM_GETOBJECT:
+            if (const LRESULT pane = answerPaneObject(hwnd(), wParam, lParam))
+                return pane;
             return std::nullopt;
-        RECT area;
-        GetClientRect(hwnd(), &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, backgroundBrush());
-        return TRUE;
+        default: return std::nullopt;
+        }
     }
 };
 

@@ -80,12 +80,10 @@ void MoveLoop::run()
         window_->grabMouse(Qt::SizeAllCursor);
     else if (canGrabPointer())
         window_->grabMouse();
-    announcement_.emplace(*window_);
     {
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
     }
-    announcement_.reset();
     if (window_ && QWidget::mouseGrabber() == window_)
         window_->releaseMouse();
 }
@@ -150,17 +148,12 @@ void MoveLoop::step(QPoint offset)
     follow(pointer_ + offset);
     if (canMovePointer())
         QCursor::setPos(window_->screen(), pointer_);
-    announcement_->stepped();
 }
 
 void MoveLoop::finish(Outcome outcome)
 {
     if (outcome == Outcome::Restore && window_)
         window_->move(startPosition_);
-    if (announcement_) {
-        using End = MoveAnnouncement::End;
-        announcement_->ended(outcome == Outcome::Restore ? End::PutBack : End::Dropped);
-    }
     loop_.quit();
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // The window system's modal move loop: a window follows the pointer as if dragged by its caption.
 
-#include <optional>
-
 #include <QEventLoop>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 
 #include "modal_input.h"
-#include "move_announcement.h"
 
 class QWidget;
 
@@ -53,7 +50,6 @@ private:
     // pointer takes it from the first pointer message, so that the window does not jump.
     bool anchored_ = true;
     QEventLoop loop_;
-    std::optional<MoveAnnouncement> announcement_;
 };
 
 }  // namespace winapi

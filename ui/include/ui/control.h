@@ -78,6 +78,9 @@ public:
     // Called by the control's window after the window's own press handling; X and Y are in the
     // control's client coordinates.
     void WindowPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Called by the control's window when the window system moves it (or, where it moves an
+    // outline of it, that outline) to Left, Top in the parent's client coordinates.
+    void WindowMoved(int Left, int Top);
 
 protected:
     // window becomes the control's window; the control owns it.

@@ -42,6 +42,8 @@ protected:
     bool event(QEvent* event) override
     {
         const bool handled = Base::event(event);
+        if (event->type() == QEvent::Move)
+            control_.WindowMoved(Base::x(), Base::y());
         // The style polishes the widget before its first show and again when the style changes.
         // A style set while the window is being made, before its control exists, has polished
         // nothing yet: the first show does.

@@ -76,6 +76,7 @@ private:
 
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT press(UINT message, WPARAM wParam, LPARAM lParam);
+    void moving(const RECT& place) const;
     void paintWhole();
     // The window has gone: the object is no longer its.
     LRESULT gone(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,23 +1,28 @@
-#include "move_announcement.h"
-
+// News for a screen reader, on the desktop's accessibility bus: each piece is shown to assistive
+// technology as a notification in the window's place, which a screen reader speaks as it
+// appears. (Qt sends a changed name or description to the bus without the new text, so a screen
+// reader cannot speak news given that way.) Without assistive technology nothing happens.
 #include <QAccessible>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
-namespace winapi {
+#include "platform.h"
+#include "winapi/qt/handles.h"
+
+namespace ui {
 namespace {
 
 // A screen reader reads a notification's name some time after it appeared; it stays that long.
 constexpr int newsLifetimeMs = 30'000;
 
-// One piece of news about a move, in the window of the held control.
-class MoveNews final : public QAccessibleInterface {
+// One piece of news about a window, in its top-level window.
+class News final : public QAccessibleInterface {
 public:
-    MoveNews(QWidget& held, QString text) : topLevel_(held.window()), place_(held.geometry()), text_(std::move(text))
+    News(QWidget& about, QString text) : topLevel_(about.window()), place_(about.geometry()), text_(std::move(text))
     {
-        place_.moveTopLeft(held.parentWidget() != nullptr ? held.parentWidget()->mapToGlobal(place_.topLeft())
-                                                          : place_.topLeft());
+        place_.moveTopLeft(about.parentWidget() != nullptr ? about.parentWidget()->mapToGlobal(place_.topLeft())
+                                                           : place_.topLeft());
     }
 
     bool isValid() const override { return !topLevel_.isNull(); }
@@ -36,50 +41,22 @@ public:
 
 private:
     QPointer<QWidget> topLevel_;
-    QRect place_;  // where the held control was, in screen coordinates
+    QRect place_;  // where the window was, in screen coordinates
     QString text_;
 };
 
 }  // namespace
 
-MoveAnnouncement::MoveAnnouncement(QWidget& held) : held_(&held)
+void announce(winapi::HWND window, const std::string& news)
 {
-    if (!QAccessible::isActive())
+    QWidget* about = winapi::widgetOfHandle(window);
+    if (!QAccessible::isActive() || about == nullptr)
         return;
-    if (QAccessibleInterface* heldObject = QAccessible::queryAccessibleInterface(&held))
-        name_ = heldObject->text(QAccessible::Name);
-    tell(QStringLiteral("%1 picked up").arg(name_));
-}
-
-void MoveAnnouncement::stepped()
-{
-    if (!ended_)
-        tell(QStringLiteral("at %1").arg(place()));
-}
-
-void MoveAnnouncement::ended(End end)
-{
-    if (ended_)
-        return;
-    ended_ = true;
-    tell((end == End::Dropped ? QStringLiteral("%1 dropped at %2") : QStringLiteral("%1 put back at %2"))
-             .arg(name_, place()));
-}
-
-void MoveAnnouncement::tell(const QString& news)
-{
-    if (!QAccessible::isActive() || !held_)
-        return;
-    auto* shown = new MoveNews(*held_, news);
+    auto* shown = new News(*about, QString::fromStdString(news));
     const QAccessible::Id id = QAccessible::registerAccessibleInterface(shown);
     QAccessibleEvent event(shown, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
     QTimer::singleShot(newsLifetimeMs, [id] { QAccessible::deleteAccessibleInterface(id); });
 }
 
-QString MoveAnnouncement::place() const
-{
-    return held_ ? QStringLiteral("%1, %2").arg(held_->x()).arg(held_->y()) : QString();
-}
-
-}  // namespace winapi
+}  // namespace ui

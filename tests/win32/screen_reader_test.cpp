@@ -1,0 +1,301 @@
+// The program as a screen reader in its process sees it: each control's object reached through
+// AccessibleObjectFromWindow, and the alerts of a move caught by an in-context WinEvent hook,
+// with real input from SendInput.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "real_form.h"
+#include "typed_input.h"
+#include "ui/application.h"
+#include "ui/win32/windows_api.h"
+
+#include <oleacc.h>
+
+namespace {
+
+// An object the test holds one reference of.
+template <class Interface>
+class Held {
+public:
+    Held() = default;
+    explicit Held(Interface* object) : object_(object) {}
+    ~Held()
+    {
+        if (object_ != nullptr)
+            object_->Release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    Interface* operator->() const { return object_; }
+    Interface& operator*() const { return *object_; }
+    Interface** put() { return &object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    Interface* object_ = nullptr;
+};
+
+VARIANT child(long number)
+{
+    VARIANT id;
+    id.vt = VT_I4;
+    id.lVal = number;
+    return id;
+}
+
+// A text the object gives, or "(none)" where it gives none.
+std::wstring text(HRESULT (STDMETHODCALLTYPE IAccessible::*question)(VARIANT, BSTR*), IAccessible& object, long part)
+{
+    BSTR answer = nullptr;
+    if (FAILED((object.*question)(child(part), &answer)) || answer == nullptr)
+        return L"(none)";
+    std::wstring shown(answer, SysStringLen(answer));
+    SysFreeString(answer);
+    return shown;
+}
+
+std::wstring name(IAccessible& object, long part = CHILDID_SELF)
+{
+    return text(&IAccessible::get_accName, object, part);
+}
+
+long number(HRESULT (STDMETHODCALLTYPE IAccessible::*question)(VARIANT, VARIANT*), IAccessible& object, long part)
+{
+    VARIANT answer;
+    answer.vt = VT_EMPTY;
+    return SUCCEEDED((object.*question)(child(part), &answer)) && answer.vt == VT_I4 ? answer.lVal : -1;
+}
+
+long role(IAccessible& object, long part = CHILDID_SELF)
+{
+    return number(&IAccessible::get_accRole, object, part);
+}
+
+long state(IAccessible& object, long part)
+{
+    return number(&IAccessible::get_accState, object, part);
+}
+
+HWND windowOf(const ui::TControl& control)
+{
+    return reinterpret_cast<HWND>(control.Handle());
+}
+
+struct Alert {
+    HWND window;
+    long role;
+    std::wstring name;
+};
+
+std::vector<Alert> alerts;
+
+// What a screen reader does with an alert: asks for its object, from inside the process.
+void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG objectId, LONG childId, DWORD, DWORD)
+{
+    Held<IAccessible> object;
+    VARIANT part;
+    if (FAILED(AccessibleObjectFromEvent(window, objectId, childId, object.put(), &part)) || !object)
+        return alerts.push_back({window, -1, L"(no object)"});
+    alerts.push_back({window, role(*object, part.lVal), name(*object, part.lVal)});
+}
+
+INPUT mouse(DWORD flags, POINT at = {})
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    input.mi.dx = MulDiv(at.x - left, 65535, GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y - top, 65535, GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
+    return input;
+}
+
+std::wstring placeNews(long left, long top)
+{
+    return L"at " + std::to_wstring(left) + L", " + std::to_wstring(top);
+}
+
+class ScreenReader : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Application->Initialize();
+        real.useHeights({37, 33, 28, 28});
+        real.form->Show();
+        showInFront(GetAncestor(windowOf(*real.form->Panel1), GA_ROOT));
+        hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, GetModuleHandleW(nullptr), heard,
+                               GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+        alerts.clear();
+    }
+    void TearDown() override { UnhookWinEvent(hook); }
+
+    // The control's object, as a client gets it; false where there is none.
+    static bool objectOf(const ui::TControl& control, Held<IAccessible>& object)
+    {
+        return SUCCEEDED(AccessibleObjectFromWindow(windowOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                                    __uuidof(IAccessible), reinterpret_cast<void**>(object.put()))) &&
+               object;
+    }
+
+    std::vector<std::wstring> alertNames() const
+    {
+        std::vector<std::wstring> names;
+        for (const Alert& alert : alerts)
+            names.push_back(alert.name);
+        return names;
+    }
+
+    // Each alert is an alert of the moved control's window.
+    void expectAlertsOf(const ui::TControl& control) const
+    {
+        for (const Alert& alert : alerts) {
+            EXPECT_EQ(alert.window, windowOf(control)) << std::string(alert.name.begin(), alert.name.end());
+            EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+        }
+    }
+
+    // Moves control from the keyboard, as the move menu does: SC_MOVE through Perform, with the
+    // keys typed meanwhile. The pointer waits where the loop puts it, the middle of the control's
+    // top edge 10 pixels down, so that the loop has no move of it to follow.
+    void keyboardMove(ui::TControl& control, std::initializer_list<WORD> typed)
+    {
+        RECT place;
+        GetWindowRect(windowOf(control), &place);
+        const POINT held{(place.left + place.right) / 2, place.top + 10};
+        SetCursorPos(held.x, held.y);
+        pumpUntil([held] {
+            POINT at;
+            return GetCursorPos(&at) && at.x == held.x && at.y == held.y && GetQueueStatus(QS_INPUT) == 0;
+        });
+        std::thread typing(sendInput, keys(typed));
+        control.Perform(WM_SYSCOMMAND, SC_MOVE, 0);
+        typing.join();
+    }
+
+    RealForm real;
+    HWINEVENTHOOK hook = nullptr;
+};
+
+TEST_F(ScreenReader, EachControlHasItsRoleAndName)
+{
+    TForm1& form = *real.form;
+    const struct {
+        ui::TControl* control;
+        long role;
+        const wchar_t* name;
+    } expected[]{
+        {form.Panel1, ROLE_SYSTEM_PANE, L"Panel1"},
+        {form.ScrollBox1, ROLE_SYSTEM_PANE, L"ScrollBox1"},
+        {form.CheckListBox1, ROLE_SYSTEM_LIST, L"CheckListBox1"},
+        {form.Chart1, ROLE_SYSTEM_CHART, L"棒グラフの例"},
+    };
+    for (const auto& control : expected) {
+        Held<IAccessible> object;
+        ASSERT_TRUE(objectOf(*control.control, object)) << control.control->GetName();
+        EXPECT_EQ(role(*object), control.role) << control.control->GetName();
+        EXPECT_EQ(name(*object), control.name) << control.control->GetName();
+    }
+}
+
+TEST_F(ScreenReader, TheListIsOfCheckButtonsWithTheirChecks)
+{
+    Held<IAccessible> list;
+    ASSERT_TRUE(objectOf(*real.form->CheckListBox1, list));
+    long count = 0;
+    list->get_accChildCount(&count);
+    ASSERT_EQ(count, 3);
+    const wchar_t* const items[]{L"AAA", L"BBB", L"CCC"};
+    for (long item = 1; item <= count; ++item) {
+        EXPECT_EQ(name(*list, item), items[item - 1]);
+        EXPECT_EQ(role(*list, item), ROLE_SYSTEM_CHECKBUTTON);
+        EXPECT_EQ(state(*list, item) & STATE_SYSTEM_CHECKED, 0) << item;
+    }
+    // Space from the keyboard checks the current item; the default action checks another.
+    SetFocus(windowOf(*real.form->CheckListBox1));
+    sendInput(keys({VK_SPACE}));
+    pumpUntil([&] { return (state(*list, 1) & STATE_SYSTEM_CHECKED) != 0; });
+    EXPECT_NE(state(*list, 1) & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_TRUE(real.form->CheckListBox1->GetChecked(0));
+    EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *list, 3), L"Check");
+    ASSERT_HRESULT_SUCCEEDED(list->accDoDefaultAction(child(3)));
+    EXPECT_NE(state(*list, 3) & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_TRUE(real.form->CheckListBox1->GetChecked(2));
+    EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *list, 3), L"Uncheck");
+    EXPECT_EQ(state(*list, 2) & STATE_SYSTEM_CHECKED, 0);
+    // A check the program sets is read as well.
+    real.form->CheckListBox1->SetChecked(1, true);
+    EXPECT_NE(state(*list, 2) & STATE_SYSTEM_CHECKED, 0);
+}
+
+TEST_F(ScreenReader, TheChartHasItsDataAndABarForEachPoint)
+{
+    Held<IAccessible> chart;
+    ASSERT_TRUE(objectOf(*real.form->Chart1, chart));
+    EXPECT_EQ(text(&IAccessible::get_accDescription, *chart, CHILDID_SELF), L"A 37, B 33, C 28, D 28");
+    long count = 0;
+    chart->get_accChildCount(&count);
+    ASSERT_EQ(count, 4);
+    const wchar_t* const names[]{L"A, 37", L"B, 33", L"C, 28", L"D, 28"};
+    const wchar_t* const values[]{L"37", L"33", L"28", L"28"};
+    long previousRight = 0;
+    for (long bar = 1; bar <= count; ++bar) {
+        EXPECT_EQ(name(*chart, bar), names[bar - 1]);
+        EXPECT_EQ(text(&IAccessible::get_accValue, *chart, bar), values[bar - 1]);
+        EXPECT_EQ(role(*chart, bar), ROLE_SYSTEM_STATICTEXT);
+        // The bars stand from left to right, and a client finds each where it is drawn.
+        long left = 0, top = 0, width = 0, height = 0;
+        ASSERT_HRESULT_SUCCEEDED(chart->accLocation(&left, &top, &width, &height, child(bar)));
+        EXPECT_GT(width, 0);
+        EXPECT_GE(left, previousRight);
+        previousRight = left + width;
+        VARIANT hit;
+        ASSERT_HRESULT_SUCCEEDED(chart->accHitTest(left + width / 2, top + height - 1, &hit));
+        EXPECT_EQ(hit.vt == VT_I4 ? hit.lVal : -1, bar);
+    }
+}
+
+TEST_F(ScreenReader, AKeyboardMoveTellsEachStepAndTheDrop)
+{
+    keyboardMove(*real.form->Panel1, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
+    pumpUntil([] { return alerts.size() >= 5; });
+    EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"Panel1 picked up", L"at 41, 34", L"at 49, 34", L"at 49, 42",
+                                                       L"Panel1 dropped at 49, 42"}));
+    expectAlertsOf(*real.form->Panel1);
+}
+
+TEST_F(ScreenReader, EscapeIsToldAsPuttingBack)
+{
+    keyboardMove(*real.form->Chart1, {VK_LEFT, VK_ESCAPE});
+    pumpUntil([] { return alerts.size() >= 3; });
+    EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"棒グラフの例 picked up", L"at 25, 223",
+                                                       L"棒グラフの例 put back at 33, 223"}));
+    expectAlertsOf(*real.form->Chart1);
+}
+
+// The pointer's way is not told step by step; the drop is, where the control landed.
+TEST_F(ScreenReader, AMouseDragTellsThePickUpAndTheDrop)
+{
+    ui::TControl& panel = *real.form->Panel1;
+    RECT place;
+    GetWindowRect(windowOf(panel), &place);
+    const POINT start{place.left + 20, place.top + 20};
+    std::vector<INPUT> drag{mouse(MOUSEEVENTF_MOVE, start), mouse(MOUSEEVENTF_LEFTDOWN, start)};
+    for (int offset = 10; offset <= 30; offset += 10)
+        drag.push_back(mouse(MOUSEEVENTF_MOVE, {start.x + offset, start.y + offset}));
+    drag.push_back(mouse(MOUSEEVENTF_LEFTUP, {start.x + 30, start.y + 30}));
+    std::thread dragging(sendInput, drag);
+    pumpUntil([] { return alerts.size() >= 2; });
+    dragging.join();
+    EXPECT_NE(panel.GetLeft(), 33);
+    EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"Panel1 picked up",
+                                                       L"Panel1 dropped " + placeNews(panel.GetLeft(), panel.GetTop())}));
+    expectAlertsOf(panel);
+}
+
+}  // namespace

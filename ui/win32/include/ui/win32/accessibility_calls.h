@@ -1,0 +1,27 @@
+#pragma once
+// The calls of the system's accessibility libraries (oleacc, oleaut32) that the windows' objects
+// make. The libraries are loaded when a window is first asked for an object, not at start: most
+// runs have no assistive technology, and loaded they cost memory from the first moment. Where a
+// library or a call is missing, each call fails as the call itself would.
+
+#include <string_view>
+
+#include "ui/win32/windows_api.h"
+
+#include <oleacc.h>
+
+namespace ui {
+
+// The answer to WM_GETOBJECT that hands object over; 0 where it cannot be handed over.
+LRESULT resultFromObject(IAccessible& object, WPARAM wParam);
+// The system's own object for a part of window (its frame, its client area); null on failure.
+IAccessible* standardObject(HWND window, LONG objectId);
+// The object of a part of window as a client gets it; E_FAIL where oleacc is missing.
+HRESULT objectFromWindow(HWND window, LONG objectId, IDispatch** object);
+// A string the client frees; null where it cannot be made.
+BSTR systemString(std::wstring_view text);
+void freeSystemString(BSTR text);
+// Whether a client has asked for an object, so that the libraries are loaded.
+bool accessibilityLoaded();
+
+}  // namespace ui
