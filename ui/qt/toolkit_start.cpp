@@ -12,6 +12,7 @@
 
 #include "drawable_settings.h"
 #include "platform_choice.h"
+#include "screen_reader_keys.h"
 
 namespace ui {
 namespace {
@@ -40,6 +41,23 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     }
     messages->held.push_back({type, context.category != nullptr ? context.category : "", text});
 }
+
+// The application, which offers each key to a screen reader before anything else sees it (Qt's
+// own offer, with a shorter wait, is an event filter).
+class ReadApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (receiver != nullptr && event != nullptr && screenReaderKeys_.hold(*receiver, *event))
+            return true;
+        return QApplication::notify(receiver, event);
+    }
+
+private:
+    ScreenReaderKeys screenReaderKeys_;
+};
 
 [[noreturn]] void refuseToStart(const std::string& program, const std::string& reason)
 {
@@ -78,7 +96,7 @@ std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*
         refuseToStart(start.program, *unusable);
     messages = &start;
     start.previous = qInstallMessageHandler(holdStartMessage);
-    auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+    auto application = std::make_unique<ReadApplication>(argumentCount, arguments.data());
     qInstallMessageHandler(start.previous);
     messages = nullptr;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
