@@ -77,8 +77,9 @@ test:
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) $(quiet_build)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
+# Built as the tree the tests and benchmarks measure (-O2); the package strips what is for debugging.
 package: setup
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(configure_flags)
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(configure_flags)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target moveform $(quiet_build)
 	rm -f $(PACKAGE_BUILD)/moveform_*.deb
 	cd $(PACKAGE_BUILD) && cpack -G DEB $(quiet_cpack)

@@ -53,15 +53,17 @@ class Running:
     """One run of a program, from exec until its first painted frame and on until closed."""
 
     def __init__(self, program, frame_poll, xprobe, env=None):
+        """program: its path, or the command that runs it as a list (an emulator first)."""
+        command = program if isinstance(program, list) else [program]
         self.xprobe = xprobe
         self.env = env
         poll = subprocess.Popen([frame_poll, "20"], stdout=subprocess.PIPE, text=True, env=env)
         time.sleep(0.05)  # the poller is connected and looking before the program starts
         started = time.monotonic_ns()
-        self.process = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(command, env=env, stderr=subprocess.DEVNULL)
         painted, window = poll.communicate(timeout=30)[0].split()
         if poll.returncode != 0:
-            raise RuntimeError(f"{program} showed no painted window")
+            raise RuntimeError(f"{command[-1]} showed no painted window")
         self.startup_ms = (int(painted) - started) / 1e6
         self.window = window
         self.pid = self.process.pid

@@ -4,6 +4,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS moveform RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The build tree's binary keeps its symbols and debug information for debugging; the installed
+# one goes without, as `cmake --install --strip` would leave it.
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/moveform\"
+                              COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES moveform.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # AppStream wants the file named after the component id, which is reverse-DNS.
 install(FILES moveform.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo

@@ -22,7 +22,7 @@ mirror() {
 }
 
 echo "package-check: building the package in $build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target moveform
 rm -f "$build"/moveform_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

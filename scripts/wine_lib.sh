@@ -3,8 +3,9 @@
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
-# Wine has no use for the .NET and HTML engines it offers to download while making a prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine has no use for the .NET and HTML engines it offers to download while making a prefix. A
+# caller's own overrides are kept.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 # wine_settings: the registry settings of a new prefix, as regedit reads them.
 wine_settings() {

@@ -1,7 +1,6 @@
 #include "value_text.h"
 
-#include <array>
-#include <charconv>
+#include "ui/number_text.h"
 
 namespace chart {
 namespace {
@@ -13,10 +12,7 @@ constexpr int significantDigits = 12;
 
 std::string valueText(double value)
 {
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general,
-                                       significantDigits);
-    return {text.data(), written.ptr};
+    return ui::numberText(value, significantDigits);
 }
 
 }  // namespace chart

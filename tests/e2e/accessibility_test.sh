@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a real X server with the desktop's accessibility bus, read as a screen
 # reader reads it: the controls' names and roles, the chart's title and values against the bars
-# it drew, the check-list box after Tab and Space from the keyboard, and the chart's extents after
-# a drag. Runs inside its own D-Bus session, which starts the accessibility bus on demand.
+# it drew, the check-list box after Tab and Space from the keyboard, the move menu, and the
+# chart's extents after a drag. Runs inside its own D-Bus session, which starts the accessibility bus on demand.
 set -euo pipefail
 . "$(dirname "$0")/accessibility_session.sh"
 enter_accessibility_session "$0" "$@"
@@ -20,6 +20,9 @@ checker start || fail "the tree at start"
 # Space then checks.
 xdotool windowfocus --sync "$window" key Tab key Tab key space
 checker keyboard || fail "the tree after Tab, Tab, Space"
+
+# The move menu, opened from the keyboard over the focused list, closed again without a move.
+checker menu || fail "the move menu"
 
 # Drag the chart 40 pixels right by a point left of its bars.
 geometry "$window"

@@ -151,8 +151,9 @@ rightclick() {
 # press_keys <comma-separated keys>: one by one, as a hand types them: a key typed before the
 # menu or the move it opens is up may reach the control instead.
 press_keys() {
-  # shellcheck disable=SC2046
-  xdotool key --delay 200 $(tr , ' ' <<<"$1")
+  local keys
+  IFS=, read -ra keys <<<"$1"
+  xdotool key --delay 200 "${keys[@]}"
 }
 
 # keys <name> <probe x y> <keys> <linux end x y> <wine end x y>: from the form's first focus,

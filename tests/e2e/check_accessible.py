@@ -3,6 +3,7 @@ does, and checks it against what the program drew.
 
     check_accessible.py <xprobe> start     names and roles, the chart's title, data and bars
     check_accessible.py <xprobe> keyboard  after Tab, Tab, Space: the first list item is checked
+    check_accessible.py <xprobe> menu      after Shift+F10 with the list focused: the move menu
     check_accessible.py <xprobe> moved     after the chart was moved 40 right: its bars' new places
 
 Prints one line per check and ends non-zero if any failed. Runs with Debian's python3, which has
@@ -13,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from bus_checks import check, children, exit_with_result, form_window
 
@@ -93,6 +95,46 @@ def keyboard(xprobe):
           lambda: [item.getState().contains(pyatspi.STATE_CHECKED) for item in children(controls[4])])
 
 
+def focus_after(key):
+    """Presses key and returns the objects that then take the focus, as a screen reader hears of
+    them, in order."""
+    focused = []
+
+    def record(event):
+        if event.detail1 == 1:
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
+    context = GLib.MainContext.default()
+
+    def dispatch(seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    dispatch(1)  # the program hears of the new listener through the bus
+    subprocess.run(["xdotool", "key", key], check=True)
+    dispatch(2)
+    pyatspi.Registry.deregisterEventListener(record, "object:state-changed:focused")
+    return focused
+
+
+def menu(xprobe):
+    focused = focus_after("shift+F10")
+    entry = focused[-1] if focused else None
+    check("the focused control's entry takes the focus", ("menu item", "CheckListBox1"),
+          (entry.getRoleName(), entry.name) if entry else None)
+    entries = children(entry.parent) if entry else []
+    check("in a menu", "popup menu", entry.parent.getRoleName() if entry else None)
+    check("an entry for each control, named as the control",
+          [("menu item", name) for _, name in CONTROLS], [(e.getRoleName(), e.name) for e in entries])
+    focused = focus_after("End")
+    check("End reaches the last entry", "棒グラフの例", focused[-1].name if focused else None)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+
+
 def moved(xprobe):
     window = form_window(APP)
     chart = children(window)[5]
@@ -103,5 +145,5 @@ def moved(xprobe):
 
 
 if __name__ == "__main__":
-    {"start": start, "keyboard": keyboard, "moved": moved}[sys.argv[2]](sys.argv[1])
+    {"start": start, "keyboard": keyboard, "menu": menu, "moved": moved}[sys.argv[2]](sys.argv[1])
     exit_with_result()

@@ -2,9 +2,9 @@
 # The built program on a real Wayland compositor, sway, run nested on Xvfb with its X11 backend
 # (as an unprivileged user when the test runs as root: sway refuses root). X11 is chosen when
 # both X11 and Wayland are offered, unless the user says otherwise in QT_QPA_PLATFORM; on
-# Wayland the window appears and a real drag moves Panel1, and twenty closes by the compositor
-# in a row, each after a drag, all end the program with status 0, and it says nothing on
-# standard error.
+# Wayland the window appears, a real drag moves Panel1 and so does the keyboard, through the move
+# menu, and twenty closes by the compositor in a row, each after a drag, all end the program with
+# status 0, and it says nothing on standard error.
 # Usage: wayland_test.sh <moveform> <xprobe>
 set -euo pipefail
 program=$1
@@ -122,6 +122,10 @@ check "Panel1 painted on Wayland" "$grey" "$(eventually "$grey" form_pixel 100 6
 drag_panel 60 100 || fail "the drag on Wayland"
 check "Panel1 gone from its old place" "$background" "$(eventually "$background" form_pixel 100 60)"
 check "Panel1 at its new place" "$grey" "$(eventually "$grey" form_pixel 220 150)"
+# Then from the keyboard, through the move menu: Panel1 two steps right and one down.
+xdotool key --delay 200 Menu Home Return Right Right Down Return
+check "keyboard move: Panel1 gone from above" "$background" "$(eventually "$background" form_pixel 250 136)"
+check "keyboard move: Panel1 further right" "$grey" "$(eventually "$grey" form_pixel 262 200)"
 swaymsg '[title="^Form1$"] kill' >/dev/null
 expect_end "close after a drag" "$pid"
 

@@ -20,6 +20,9 @@ screen_width=1024 screen_height=768
 start_window_manager "$manager"
 # Whether it takes Alt+drag for moving whole windows; GNOME's own modifier for that is Super.
 case $manager in mutter) alt_moves_window=no ;; *) alt_moves_window=yes ;; esac
+# Whether it offers minimise and maximise although the window's Motif hints leave both out:
+# openbox does, whatever a normal window with a sizeable border asks.
+case $manager in openbox) offers_minimise=yes ;; *) offers_minimise=no ;; esac
 
 "$program" 2>"$work/program.log" &
 pid=$!
@@ -41,6 +44,13 @@ outer_width=$((width + frame_left + frame_right))
 outer_height=$((height + frame_top + frame_bottom))
 check_near "frame centred left" $(((screen_width - outer_width) / 2)) $((left - frame_left))
 check_near "frame centred top" $(((screen_height - outer_height) / 2)) $((top - frame_top))
+# Motif functions resize, move and close; decorations border, resize handles, title and menu.
+check "Motif hints without minimise and maximise" "0x3, 0x26, 0x1e" \
+  "$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = \(0x3, 0x[0-9a-f]*, 0x[0-9a-f]*\),.*/\1/p')"
+allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+  check "$manager offers $action" "$offers_minimise" "$(grep -q "_NET_WM_ACTION_$action" <<<"$allowed" && echo yes || echo no)"
+done
 
 arrow=$("$xprobe" cursor)
 panel_x=$((left + 33 + 80)) panel_y=$((top + 34 + 31))

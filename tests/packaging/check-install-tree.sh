@@ -17,6 +17,10 @@ fi
 
 status=0
 [ -x "$prefix/bin/moveform" ] || { echo "FAIL: bin/moveform is not executable"; status=1; }
+if readelf -S "$prefix/bin/moveform" | grep -q -e ' \.debug_' -e ' \.symtab'; then
+  echo "FAIL: bin/moveform is installed with its symbols or debug information"
+  status=1
+fi
 # Each hicolor image must be as large as the folder it sits in says.
 for png in "$prefix"/share/icons/hicolor/*x*/apps/moveform.png; do
   size=$(basename "$(dirname "$(dirname "$png")")")

@@ -2,8 +2,6 @@
 // its object: neither start, nor a move that is told, loads them.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "real_form.h"
 #include "typed_input.h"
 #include "ui/application.h"
@@ -24,9 +22,7 @@ TEST(AccessibilityLibraries, LoadWhenAClientFirstAsks)
     real.form->Show();
     const HWND chart = reinterpret_cast<HWND>(real.form->Chart1->Handle());
     showInFront(GetAncestor(chart, GA_ROOT));
-    std::thread typing(sendInput, keys({VK_RIGHT, VK_ESCAPE}));
-    real.form->Panel1->Perform(WM_SYSCOMMAND, SC_MOVE, 0);
-    typing.join();
+    moveFromKeyboard(*real.form->Panel1, {VK_RIGHT, VK_ESCAPE});
     EXPECT_FALSE(loaded(L"oleacc.dll"));
     EXPECT_FALSE(loaded(L"oleaut32.dll"));
 

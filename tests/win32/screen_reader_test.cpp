@@ -160,24 +160,6 @@ protected:
         }
     }
 
-    // Moves control from the keyboard, as the move menu does: SC_MOVE through Perform, with the
-    // keys typed meanwhile. The pointer waits where the loop puts it, the middle of the control's
-    // top edge 10 pixels down, so that the loop has no move of it to follow.
-    void keyboardMove(ui::TControl& control, std::initializer_list<WORD> typed)
-    {
-        RECT place;
-        GetWindowRect(windowOf(control), &place);
-        const POINT held{(place.left + place.right) / 2, place.top + 10};
-        SetCursorPos(held.x, held.y);
-        pumpUntil([held] {
-            POINT at;
-            return GetCursorPos(&at) && at.x == held.x && at.y == held.y && GetQueueStatus(QS_INPUT) == 0;
-        });
-        std::thread typing(sendInput, keys(typed));
-        control.Perform(WM_SYSCOMMAND, SC_MOVE, 0);
-        typing.join();
-    }
-
     RealForm real;
     HWINEVENTHOOK hook = nullptr;
 };
@@ -262,7 +244,7 @@ TEST_F(ScreenReader, TheChartHasItsDataAndABarForEachPoint)
 
 TEST_F(ScreenReader, AKeyboardMoveTellsEachStepAndTheDrop)
 {
-    keyboardMove(*real.form->Panel1, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
+    moveFromKeyboard(*real.form->Panel1, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});
     pumpUntil([] { return alerts.size() >= 5; });
     EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"Panel1 picked up", L"at 41, 34", L"at 49, 34", L"at 49, 42",
                                                        L"Panel1 dropped at 49, 42"}));
@@ -271,7 +253,7 @@ TEST_F(ScreenReader, AKeyboardMoveTellsEachStepAndTheDrop)
 
 TEST_F(ScreenReader, EscapeIsToldAsPuttingBack)
 {
-    keyboardMove(*real.form->Chart1, {VK_LEFT, VK_ESCAPE});
+    moveFromKeyboard(*real.form->Chart1, {VK_LEFT, VK_ESCAPE});
     pumpUntil([] { return alerts.size() >= 3; });
     EXPECT_EQ(alertNames(), (std::vector<std::wstring>{L"棒グラフの例 picked up", L"at 25, 223",
                                                        L"棒グラフの例 put back at 33, 223"}));

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "ui/control.h"
 #include "ui/win32/windows_api.h"
 
 // Runs the thread's messages until done holds or ten seconds have passed.
@@ -59,4 +60,22 @@ inline void showInFront(HWND window)
 {
     SetForegroundWindow(window);
     pumpUntil([window] { return IsWindowVisible(window) && GetForegroundWindow() == window; });
+}
+
+// Moves control from the keyboard, as the move menu does: SC_MOVE through Perform, with the
+// keys typed meanwhile. The pointer waits where the loop puts it, the middle of the control's
+// top edge 10 pixels down, so that the loop has no move of it to follow.
+inline void moveFromKeyboard(ui::TControl& control, std::initializer_list<WORD> typed)
+{
+    RECT place;
+    GetWindowRect(reinterpret_cast<HWND>(control.Handle()), &place);
+    const POINT held{(place.left + place.right) / 2, place.top + 10};
+    SetCursorPos(held.x, held.y);
+    pumpUntil([held] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == held.x && at.y == held.y && GetQueueStatus(QS_INPUT) == 0;
+    });
+    std::thread typing(sendInput, keys(typed));
+    control.Perform(WM_SYSCOMMAND, SC_MOVE, 0);
+    typing.join();
 }

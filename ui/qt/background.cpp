@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void showBackground(QWidget& surface, QPalette::ColorRole role, const QColor& colour, bool filled)
+void setPaletteBackground(QWidget& surface, QPalette::ColorRole role, const QColor& colour, bool filled)
 {
     QPalette palette = surface.palette();
     palette.setColor(role, colour);

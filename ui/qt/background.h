@@ -11,6 +11,6 @@ namespace ui {
 // Gives surface's palette the colour in role and says whether the widget fills its own background
 // with it (false where the toolkit fills it elsewhere, as a list's viewport does, or where the
 // parent's background is to show through).
-void showBackground(QWidget& surface, QPalette::ColorRole role, const QColor& colour, bool filled);
+void setPaletteBackground(QWidget& surface, QPalette::ColorRole role, const QColor& colour, bool filled);
 
 }  // namespace ui

@@ -118,7 +118,7 @@ public:
     // The list's viewport fills the background with the palette's base colour.
     void paintBackground(TColor color) override
     {
-        showBackground(*widgetAs<QListWidget>(), QPalette::Base, qtColor(color), false);
+        setPaletteBackground(*widgetAs<QListWidget>(), QPalette::Base, qtColor(color), false);
     }
 
 private:

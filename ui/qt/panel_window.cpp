@@ -55,7 +55,7 @@ public:
 
     void paintBackground(TColor color) override
     {
-        showBackground(*widgetAs<PanelFrame>(), QPalette::Window, qtColor(color), !parentBackground_);
+        setPaletteBackground(*widgetAs<PanelFrame>(), QPalette::Window, qtColor(color), !parentBackground_);
     }
 
 private:

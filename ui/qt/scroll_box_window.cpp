@@ -22,7 +22,7 @@ public:
 
     void paintBackground(TColor color) override
     {
-        showBackground(*widgetAs<QScrollArea>()->viewport(), QPalette::Window, qtColor(color), true);
+        setPaletteBackground(*widgetAs<QScrollArea>()->viewport(), QPalette::Window, qtColor(color), true);
     }
 };
 

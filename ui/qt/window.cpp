@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void showWidgetCursor(QWidget& widget, TCursor cursor)
+void setWidgetCursor(QWidget& widget, TCursor cursor)
 {
     if (const std::optional<Qt::CursorShape> shape = qtCursorShape(cursor))
         widget.setCursor(*shape);
@@ -15,12 +15,12 @@ void showWidgetCursor(QWidget& widget, TCursor cursor)
         widget.unsetCursor();
 }
 
-void paintWidgetBackground(QWidget& widget, TColor color)
+void setWidgetBackground(QWidget& widget, TColor color)
 {
-    showBackground(widget, QPalette::Window, qtColor(color), true);
+    setPaletteBackground(widget, QPalette::Window, qtColor(color), true);
 }
 
-void showWidgetFont(QWidget& widget, const TFont* own, TColor textColor)
+void setWidgetFont(QWidget& widget, const TFont* own, TColor textColor)
 {
     // A font of the control's own is set on its widget; a parent's font reaches it through Qt.
     widget.setFont(own == nullptr ? QFont() : qtFont(*own));

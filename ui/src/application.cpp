@@ -59,7 +59,8 @@ void TApplication::Finalize()
 
 void TApplication::ShowException(const std::exception& error)
 {
-    std::fprintf(stderr, "%s\n", error.what());
+    std::fputs(error.what(), stderr);
+    std::fputc('\n', stderr);
     if (platform_ != nullptr)
         platform_->showError(error.what());
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ui/form_description_error.h"
+#include "ui/number_text.h"
 
 namespace ui {
 
@@ -188,10 +189,11 @@ private:
             // Not strtod: the toolkit sets the C library's locale from the environment, and under a
             // locale with a decimal comma strtod would stop at the point.
             token.kind = Token::Kind::Float;
-            const auto [stop, error] = std::from_chars(token.text.data(), end, token.real);
-            if (error != std::errc() || stop != end)
+            const std::optional<double> real = ui::readNumber(token.text);
+            if (!real)
                 throw FormDescriptionError(token.at, "the number " + std::string(token.text) +
                                                          " is out of the range of a floating-point number");
+            token.real = *real;
             return;
         }
         token.kind = Token::Kind::Integer;

@@ -1,23 +1,22 @@
 #include "ui/form_value.h"
 
-#include <sstream>
-
+#include "ui/number_text.h"
 #include "ui/property_kinds.h"
 
 namespace ui {
 
 std::string describe(const FormValue& value)
 {
-    std::ostringstream text;
     switch (value.kind) {
-    case FormValue::Kind::Integer: text << "the whole number " << value.integer; break;
-    case FormValue::Kind::Float: text << "the number " << value.real; break;
-    case FormValue::Kind::String: text << "the string '" << value.text << "'"; break;
-    case FormValue::Kind::Identifier: text << "the name '" << value.text << "'"; break;
-    case FormValue::Kind::Set: text << "a set of " << value.items.size() << " names"; break;
-    case FormValue::Kind::StringList: text << "a list of " << value.items.size() << " strings"; break;
+    case FormValue::Kind::Integer: return "the whole number " + std::to_string(value.integer);
+    // Six digits, as a stream writes a double unless told otherwise.
+    case FormValue::Kind::Float: return "the number " + numberText(value.real, 6);
+    case FormValue::Kind::String: return "the string '" + value.text + "'";
+    case FormValue::Kind::Identifier: return "the name '" + value.text + "'";
+    case FormValue::Kind::Set: return "a set of " + std::to_string(value.items.size()) + " names";
+    case FormValue::Kind::StringList: return "a list of " + std::to_string(value.items.size()) + " strings";
     }
-    return text.str();
+    return {};
 }
 
 std::string expectedMessage(const std::string& what, const FormValue& value)

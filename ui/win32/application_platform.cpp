@@ -1,4 +1,7 @@
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 #include "platform.h"
 #include "ui/win32/conversions.h"
@@ -77,3 +80,21 @@ int windowExtentLimit()
 }
 
 }  // namespace ui
+
+// What ends the program on an exception nothing caught: its message, then the abort. The C++
+// runtime's default handler of that name would name the exception's type through its demangler,
+// which is a larger part of the executable than this whole library.
+void __gnu_cxx::__verbose_terminate_handler()
+{
+    std::fputs("moveform: ended by an error nothing handled", stderr);
+    try {
+        if (const std::exception_ptr error = std::current_exception())
+            std::rethrow_exception(error);
+    } catch (const std::exception& error) {
+        std::fputs(": ", stderr);
+        std::fputs(error.what(), stderr);
+    } catch (...) {
+    }
+    std::fputc('\n', stderr);
+    std::abort();
+}

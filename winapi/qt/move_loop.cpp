@@ -13,6 +13,7 @@
 #include "input_translation.h"
 #include "pointer_confinement.h"
 #include "winapi/qt/message_retrieval.h"
+#include "windowsystem/screen_change_watch.h"
 #include "windowsystem/x11_connection.h"
 
 namespace winapi {
@@ -51,6 +52,15 @@ bool canGrabPointer()
     return !wayland;
 }
 
+// The pointer's shape over every window of the program while it lives.
+class PointerShape {
+public:
+    explicit PointerShape(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
+    ~PointerShape() { QGuiApplication::restoreOverrideCursor(); }
+    PointerShape(const PointerShape&) = delete;
+    PointerShape& operator=(const PointerShape&) = delete;
+};
+
 }  // namespace
 
 MoveLoop::MoveLoop(QWidget& window, POINT startPointer, Start start)
@@ -73,14 +83,21 @@ void MoveLoop::run()
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop_, &QEventLoop::quit);
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
-    if (start_ == Start::Keyboard)
+    // Started from the keyboard, the loop itself shows that the window is held, also where it
+    // cannot grab the pointer.
+    std::optional<PointerShape> sizeAll;
+    if (start_ == Start::Keyboard) {
         placePointer();
+        sizeAll.emplace(Qt::SizeAllCursor);
+    }
     // Without an explicit grab a release outside the program's windows would never arrive.
-    if (canGrabPointer() && start_ == Start::Keyboard)
-        window_->grabMouse(Qt::SizeAllCursor);
-    else if (canGrabPointer())
+    if (canGrabPointer())
         window_->grabMouse();
     {
+        // The server moves a confined pointer on its own when the screen is reconfigured, as a
+        // window manager starting in place of another does: the move ends before that can
+        // drag the control along.
+        const windowsystem::ScreenChangeWatch screenChange([this] { finish(Outcome::Keep); });
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
     }

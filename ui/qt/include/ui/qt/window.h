@@ -25,9 +25,9 @@ inline QWidget* widgetOf(const TControl& control)
 }
 
 // What every kind of window does with its widget.
-void showWidgetCursor(QWidget& widget, TCursor cursor);
-void paintWidgetBackground(QWidget& widget, TColor color);
-void showWidgetFont(QWidget& widget, const TFont* own, TColor textColor);
+void setWidgetCursor(QWidget& widget, TCursor cursor);
+void setWidgetBackground(QWidget& widget, TColor color);
+void setWidgetFont(QWidget& widget, const TFont* own, TColor textColor);
 
 // A window of the kind Interface over a widget it owns. Qt deletes a widget along with its
 // parent's; from then on the window does nothing.
@@ -86,7 +86,7 @@ public:
     void setCursor(TCursor cursor) override
     {
         if (widget_)
-            showWidgetCursor(*widget_, cursor);
+            setWidgetCursor(*widget_, cursor);
     }
 
     void setTabStop(bool stop) override
@@ -111,7 +111,7 @@ public:
     void setFont(const TFont* own, TColor textColor) override
     {
         if (widget_)
-            showWidgetFont(*widget_, own, textColor);
+            setWidgetFont(*widget_, own, textColor);
     }
 
     // Most windows show no text of their own.
@@ -125,7 +125,7 @@ public:
 
 protected:
     // Paints the background of the widget, which is there; the default fills it with color.
-    virtual void paintBackground(TColor color) { paintWidgetBackground(*widget_, color); }
+    virtual void paintBackground(TColor color) { setWidgetBackground(*widget_, color); }
 
     // The widget as the class it was made with; null once it has gone.
     template <class W>

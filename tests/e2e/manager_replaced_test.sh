@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A window manager started in place of the running one while Panel1 is held (mutter, which sets
+# up the monitors as it starts, and so makes the X server move the confined pointer) ends the
+# move with Panel1 where the pointer had taken it, and the pointer free.
+# Usage: manager_replaced_test.sh <openbox|xfwm4> <moveform> <xprobe>
+set -euo pipefail
+manager=$1
+program=$2
+xprobe=$3
+here=$(dirname "$0")
+. "$here/../../scripts/xvfb.sh"
+. "$here/desktop_lib.sh"
+start_xvfb 1024x768x24
+work=$XDG_RUNTIME_DIR
+start_window_manager "$manager"
+
+"$program" 2>"$work/program.log" &
+pid=$!
+window=$(form_window)
+grey="128 128 128" background="210 214 205"
+check "Panel1 painted" "$grey" "$(eventually "$grey" "$xprobe" drawn 100 60 "$window")"
+geometry "$window"
+arrow=$("$xprobe" cursor)
+# Panel1 (33,34 161x63) held by its middle and taken 40 right and 40 down.
+x=$((left + 33 + 80)) y=$((top + 34 + 31))
+xdotool mousemove "$x" "$y" mousedown 1
+cursor_changed "$xprobe" "$arrow" >/dev/null || fail "no size-all pointer on the press"
+for step in $(seq 1 8); do xdotool mousemove $((x + 5 * step)) $((y + 5 * step)); done
+check "Panel1 follows" "$grey" "$(eventually "$grey" "$xprobe" pixel 230 120 "$window")"
+
+old_manager=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+dbus-run-session -- mutter --x11 --replace --sm-disable >"$work/replacement.log" 2>&1 &
+# Whether mutter has taken over yet: it says so first, and sets up the monitors after.
+taking_over() { [ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$old_manager" ]; }
+until_true taking_over || { echo "FAIL: mutter did not start"; cat "$work/replacement.log"; exit 1; }
+check "pointer free once the manager is replaced" "5 5" "$(eventually "5 5" moved_to 5 5)"
+xdotool mouseup 1
+check "Panel1 where the pointer took it" "$grey" "$(eventually "$grey" "$xprobe" pixel 230 120 "$window")"
+check "Panel1 not at the client's far corner" "$background" "$("$xprobe" pixel 320 360 "$window")"
+"$xprobe" close "$window"
+expect_end "a close after the replacement" "$pid"
+finish
