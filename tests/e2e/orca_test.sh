@@ -2,11 +2,12 @@
 # What a blind user hears: Orca itself, speaking through speech-dispatcher and espeak-ng into
 # ALSA's null device, reads the program on a private X server and accessibility bus. Orca starts
 # after the program, as when a user turns it on while the program runs, and the program is told
-# nothing of assistive technology beforehand. The test
-# gives the keys and presses a user gives (Tab, Space, the arrows, Orca's flat review keys, a
-# press on Panel1 with arrow steps, Enter and Escape, a drag with the mouse) and then checks
-# what Orca said, line by line, in its debug log: each check-list item with its state and its change, the chart's title,
-# role and data, the four bars with their values from A to D, and each move's news.
+# nothing of assistive technology beforehand. The test gives the keys and presses a user gives
+# (Tab, Space, the arrows, Orca's flat review keys, a press on Panel1 with arrow steps, Enter and
+# Escape, a drag with the mouse, and the move menu from the keyboard alone) and then checks what
+# Orca said, line by line, in its debug log: each check-list item with its state and its change,
+# the chart's title, role and data, the four bars with their values from A to D, the menu's
+# entries, and each move's news.
 set -euo pipefail
 . "$(dirname "$0")/accessibility_session.sh"
 enter_accessibility_session "$0" "$@"
@@ -103,6 +104,12 @@ xdotool mousemove $((left + 129)) $((top + 81))
 step "Panel1 picked up" mousedown 1
 for offset in 10 20 30; do xdotool mousemove $((left + 129 + offset)) $((top + 81 + offset * 2 / 3)); done
 step "Panel1 dropped at 79, 70" mouseup 1
+# From the keyboard alone: the move menu, Panel1 chosen from it, one step right, dropped.
+step "BitBtn1" key Menu
+step "Panel1" key Home
+step "Panel1 picked up" key Return
+step "at 87, 70" key Right
+step "Panel1 dropped at 87, 70" key Return
 
 # Orca acts on the signal only when an event wakes it: a key press.
 pkill -TERM -P "$orca_namespace"
@@ -123,6 +130,8 @@ heard "Space says the new state" "checked"
 heard "the next item with its state" "BBB check box not checked."
 heard "flat review: the chart's title on its own line" "棒グラフの例"
 heard "the chart's own object: its title and role" "棒グラフの例 chart."
+heard "the move menu opens on the focused control's entry" "BitBtn1."
+heard "the menu's first entry" "Panel1."
 data=$(grep -xE 'A [0-9]+, B [0-9]+, C [0-9]+, D [0-9]+\.' "$work/spoken.txt" | head -n 1 || true)
 check "the chart's own object: its data, A to D" yes "$([ -n "$data" ] && echo yes || echo no)"
 values=($(echo "$data" | grep -oE '[0-9]+'))
@@ -133,11 +142,12 @@ if [ ${#values[@]} -eq 4 ]; then
   heard "the next bar reviewed" "B, ${values[1]} label."
 fi
 for news in "Panel1 picked up" "at 41, 34" "at 49, 34" "at 49, 42" "at 49, 50" "Panel1 dropped at 49, 50" \
-            "at 41, 50" "Panel1 put back at 49, 50" "Panel1 dropped at 79, 70"; do
+            "at 41, 50" "Panel1 put back at 49, 50" "Panel1 dropped at 79, 70" "at 87, 70" \
+            "Panel1 dropped at 87, 70"; do
   heard "the move's news: $news" "notification $news."
 done
-# Five steps from the keyboard; following the mouse is not told step by step.
-check "only the arrow keys' steps are told" 5 "$(grep -c '^notification at ' "$work/spoken.txt" || true)"
+# Six steps from the keyboard; following the mouse is not told step by step.
+check "only the arrow keys' steps are told" 6 "$(grep -c '^notification at ' "$work/spoken.txt" || true)"
 if [ "$failures" -gt 0 ]; then
   echo "--- what Orca said:"
   cat "$work/spoken.txt"
