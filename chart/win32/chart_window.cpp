@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "chart_accessible.h"
+#include "chart_told.h"
 #include "gdi_canvas.h"
 #include "gdi_text_measure.h"
 #include "shown_chart.h"
@@ -21,8 +22,10 @@ public:
     void chartChanged() override
     {
         shown_.chartChanged();
-        if (hwnd() != nullptr)
-            InvalidateRect(hwnd(), nullptr, FALSE);
+        if (hwnd() == nullptr || shown_.isGone())
+            return;
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        told_.update(hwnd(), *shown_.chart());
     }
 
     void chartGone() override { shown_.chartGone(); }
@@ -74,6 +77,7 @@ protected:
 
 private:
     ShownChart shown_;
+    ChartTold told_;
 };
 
 }  // namespace

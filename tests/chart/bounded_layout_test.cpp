@@ -64,14 +64,14 @@ constexpr chart::Size tallest{251, 16777215};
 INSTANTIATE_TEST_SUITE_P(
     Settings, BoundedLayout,
     testing::Values(
-        Extreme{"an increment far too small for the range", [](TChart& c) { c.LeftAxis->Increment = 1e-300; }},
+        Extreme{"an increment too small for the range", [](TChart& c) { c.LeftAxis->Increment = 1e-300; }},
         Extreme{"the widest range a double holds",
                 [](TChart& c) {
                     c.LeftAxis->Minimum = -8e307;
                     c.LeftAxis->Maximum = 8e307;
                     c.LeftAxis->Increment = 1e-300;
                 }},
-        Extreme{"a range narrower than its bounds' rounding",
+        Extreme{"a range inside its bounds' rounding",
                 [](TChart& c) {
                     c.LeftAxis->Maximum = 1e300;
                     c.LeftAxis->Minimum = std::nextafter(1e300, 0.0);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     c.Series(0)->Add(-1.7e308);
                 }},
         Extreme{"the most minor ticks an int holds", [](TChart& c) { c.LeftAxis->MinorTickCount = INT_MAX; }},
-        Extreme{"the most minor ticks on the tallest chart",
+        Extreme{"the most minor ticks, tallest chart",
                 [](TChart& c) {
                     c.LeftAxis->MinorTickCount = INT_MAX;
                     c.LeftAxis->Increment = 0.0;

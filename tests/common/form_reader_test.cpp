@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "expected the form's class TTestForm"},
         BadDescription{"byte order mark inside", formWith("\xEF\xBB\xBF"), 2, 1, "unexpected character with code 239"},
         BadDescription{"trailing garbage", formWith("") + "junk", 3, 1, "expected the end of the description"},
-        BadDescription{"value refused while building, after other parts were built",
+        BadDescription{"refused once other parts were built",
                        formWith("  object Panel1: TPanel\n  end\n  object List1: TCheckListBox\n    Cursor = 5\n  end\n"),
                        5, 14, "no pointer shape has the number 5"}),
     [](const testing::TestParamInfo<BadDescription>& info) {

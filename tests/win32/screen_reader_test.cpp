@@ -86,22 +86,33 @@ HWND windowOf(const ui::TControl& control)
     return reinterpret_cast<HWND>(control.Handle());
 }
 
-struct Alert {
+struct Heard {
     HWND window;
     long role;
     std::wstring name;
+    std::wstring description;
 };
 
-std::vector<Alert> alerts;
+std::vector<Heard> alerts;
+std::vector<std::pair<DWORD, Heard>> changes;
 
-// What a screen reader does with an alert: asks for its object, from inside the process.
-void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG objectId, LONG childId, DWORD, DWORD)
+// What a screen reader does with an event: asks for its object, from inside the process.
+Heard objectOf(HWND window, LONG objectId, LONG childId)
 {
     Held<IAccessible> object;
     VARIANT part;
     if (FAILED(AccessibleObjectFromEvent(window, objectId, childId, object.put(), &part)) || !object)
-        return alerts.push_back({window, -1, L"(no object)"});
-    alerts.push_back({window, role(*object, part.lVal), name(*object, part.lVal)});
+        return {window, -1, L"(no object)", {}};
+    return {window, role(*object, part.lVal), name(*object, part.lVal),
+            text(&IAccessible::get_accDescription, *object, part.lVal)};
+}
+
+void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG objectId, LONG childId, DWORD, DWORD)
+{
+    if (event == EVENT_SYSTEM_ALERT)
+        alerts.push_back(objectOf(window, objectId, childId));
+    else
+        changes.emplace_back(event, objectOf(window, objectId, childId));
 }
 
 INPUT mouse(DWORD flags, POINT at = {})
@@ -129,11 +140,18 @@ protected:
         real.useHeights({37, 33, 28, 28});
         real.form->Show();
         showInFront(GetAncestor(windowOf(*real.form->Panel1), GA_ROOT));
-        hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, GetModuleHandleW(nullptr), heard,
-                               GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+        alertHook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, GetModuleHandleW(nullptr), heard,
+                                    GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+        changeHook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_VALUECHANGE, GetModuleHandleW(nullptr),
+                                     heard, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
         alerts.clear();
+        changes.clear();
     }
-    void TearDown() override { UnhookWinEvent(hook); }
+    void TearDown() override
+    {
+        UnhookWinEvent(alertHook);
+        UnhookWinEvent(changeHook);
+    }
 
     // The control's object, as a client gets it; false where there is none.
     static bool objectOf(const ui::TControl& control, Held<IAccessible>& object)
@@ -146,7 +164,7 @@ protected:
     std::vector<std::wstring> alertNames() const
     {
         std::vector<std::wstring> names;
-        for (const Alert& alert : alerts)
+        for (const Heard& alert : alerts)
             names.push_back(alert.name);
         return names;
     }
@@ -154,14 +172,15 @@ protected:
     // Each alert is an alert of the moved control's window.
     void expectAlertsOf(const ui::TControl& control) const
     {
-        for (const Alert& alert : alerts) {
+        for (const Heard& alert : alerts) {
             EXPECT_EQ(alert.window, windowOf(control)) << std::string(alert.name.begin(), alert.name.end());
             EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
         }
     }
 
     RealForm real;
-    HWINEVENTHOOK hook = nullptr;
+    HWINEVENTHOOK alertHook = nullptr;
+    HWINEVENTHOOK changeHook = nullptr;
 };
 
 TEST_F(ScreenReader, EachControlHasItsRoleAndName)
@@ -240,6 +259,35 @@ TEST_F(ScreenReader, TheChartHasItsDataAndABarForEachPoint)
         ASSERT_HRESULT_SUCCEEDED(chart->accHitTest(left + width / 2, top + height - 1, &hit));
         EXPECT_EQ(hit.vt == VT_I4 ? hit.lVal : -1, bar);
     }
+}
+
+// A chart that changes says what changed, and its object reads the change at once.
+TEST_F(ScreenReader, TheChartTellsItsChanges)
+{
+    const HWND chart = windowOf(*real.form->Chart1);
+    const auto told = [chart](DWORD event, long role) {
+        std::vector<Heard> heard;
+        for (const auto& [what, object] : changes) {
+            if (what == event && object.window == chart && object.role == role)
+                heard.push_back(object);
+        }
+        return heard;
+    };
+    real.form->Chart1->Title->Text->Clear();
+    real.form->Chart1->Title->Text->Add("新しい例");
+    ASSERT_FALSE(told(EVENT_OBJECT_NAMECHANGE, ROLE_SYSTEM_CHART).empty());
+    EXPECT_EQ(told(EVENT_OBJECT_NAMECHANGE, ROLE_SYSTEM_CHART).back().name, L"新しい例");
+    // A point put first (the X values are kept in order) moves every other one place on.
+    changes.clear();
+    real.form->Series1->AddXY(-1, 12, "Z");
+    ASSERT_EQ(told(EVENT_OBJECT_DESCRIPTIONCHANGE, ROLE_SYSTEM_CHART).size(), 1u);
+    EXPECT_EQ(told(EVENT_OBJECT_DESCRIPTIONCHANGE, ROLE_SYSTEM_CHART)[0].description, L"Z 12, A 37, B 33, C 28, D 28");
+    EXPECT_EQ(told(EVENT_OBJECT_REORDER, ROLE_SYSTEM_CHART).size(), 1u);
+    std::vector<std::wstring> renamed;
+    for (const Heard& point : told(EVENT_OBJECT_NAMECHANGE, ROLE_SYSTEM_STATICTEXT))
+        renamed.push_back(point.name);
+    EXPECT_EQ(renamed, (std::vector<std::wstring>{L"Z, 12", L"A, 37", L"B, 33", L"C, 28"}));
+    EXPECT_TRUE(told(EVENT_OBJECT_NAMECHANGE, ROLE_SYSTEM_CHART).empty());
 }
 
 TEST_F(ScreenReader, AKeyboardMoveTellsEachStepAndTheDrop)
