@@ -44,7 +44,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 // The application, which offers each key to a screen reader before anything else sees it (Qt's
 // own offer, with a shorter wait, is an event filter).
-class ReadApplication final : public QApplication {
+class KeyOfferingApplication final : public QApplication {
 public:
     using QApplication::QApplication;
 
@@ -96,7 +96,7 @@ std::unique_ptr<QApplication> startToolkit(int& argumentCount, std::vector<char*
         refuseToStart(start.program, *unusable);
     messages = &start;
     start.previous = qInstallMessageHandler(holdStartMessage);
-    auto application = std::make_unique<ReadApplication>(argumentCount, arguments.data());
+    auto application = std::make_unique<KeyOfferingApplication>(argumentCount, arguments.data());
     qInstallMessageHandler(start.previous);
     messages = nullptr;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
