@@ -99,15 +99,16 @@ public:
     void placeClientArea(const ui::WindowBounds& bounds) override { place = bounds; }
     void onClosed(std::function<void()> handler) override { closed = std::move(handler); }
     void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey = std::move(asked); }
-    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
-                                         int top) override
+    void popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left, int top,
+                   const std::function<void(std::size_t)>& chosen) override
     {
         FakeMenu& menu = fakeMenu();
         menu.entries = entries;
         menu.active = active;
         menu.left = left;
         menu.top = top;
-        return menu.choice;
+        if (menu.choice)
+            chosen(*menu.choice);
     }
 
 private:

@@ -148,8 +148,7 @@ rightclick() {
   close_form "$name"
 }
 
-# press_keys <comma-separated keys>: one by one, as a hand types them: a key typed before the
-# menu or the move it opens is up may reach the control instead.
+# press_keys <comma-separated keys>: one by one, at the pace of a hand.
 press_keys() {
   local keys
   IFS=, read -ra keys <<<"$1"

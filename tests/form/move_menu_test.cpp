@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 #include "form_fixture.h"
 
@@ -80,24 +81,28 @@ TEST_P(MoveMenu, HomeEndAndMove)
     expected.back() += QPoint(16, 8);
     std::vector<std::string> active;
     Qt::CursorShape pointerDuringTheMove = Qt::ArrowCursor;
+    bool menuOpenDuringTheMove = true;
     fixture.input.postKey(Qt::Key_Home);
     postMenuCheck([&](QMenu& menu) { active.push_back(activeEntry(menu)); });
     fixture.input.postKey(Qt::Key_End);
     postMenuCheck([&](QMenu& menu) { active.push_back(activeEntry(menu)); });
+    // The move's keys come at once after the choice, typed ahead: they are the move's all the same.
     fixture.input.postKey(Qt::Key_Return);
-    // Qt delivers the events posted so far in one go, menu or no menu: the move's keys are posted
-    // once the menu has closed, for the move loop.
+    for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        fixture.input.postKey(key);
     fixture.input.postCall([&] {
-        for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
-            fixture.input.postKey(key);
-        fixture.input.postCall([&] {
-            if (const QCursor* shown = QGuiApplication::overrideCursor())
-                pointerDuringTheMove = shown->shape();
-        });
-        fixture.input.postKey(Qt::Key_Return);
+        menuOpenDuringTheMove = QApplication::activePopupWidget() != nullptr;
+        if (const QCursor* shown = QGuiApplication::overrideCursor())
+            pointerDuringTheMove = shown->shape();
     });
+    fixture.input.postKey(Qt::Key_Return);
+    // Should the keys be lost, the move would wait for more: Escape ends it after a while.
+    QTimer lostKeys;
+    lostKeys.callOnTimeout([this] { fixture.input.postKey(Qt::Key_Escape); });
+    lostKeys.start(3000);
     pressMenuKey();
     EXPECT_EQ(active, (std::vector<std::string>{"Panel1", "棒グラフの例"}));
+    EXPECT_FALSE(menuOpenDuringTheMove);
     EXPECT_EQ(pointerDuringTheMove, Qt::SizeAllCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(fixture.places(), expected);

@@ -128,10 +128,10 @@ public:
 
     void onMenuKey(std::function<void(winapi::HWND)> asked) override { window().menuKey = std::move(asked); }
 
-    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
-                                         int top) override
+    void popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left, int top,
+                   const std::function<void(std::size_t)>& chosen) override
     {
-        return ui::popUpMenu(window(), entries, active, QPoint(left, top));
+        ui::popUpMenu(window(), entries, active, QPoint(left, top), chosen);
     }
 
 private:

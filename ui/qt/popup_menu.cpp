@@ -1,7 +1,5 @@
 #include "popup_menu.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -30,23 +28,22 @@ protected:
 
 }  // namespace
 
-std::optional<std::size_t> popUpMenu(QWidget& over, const std::vector<std::string>& entries, std::size_t active, QPoint at)
+void popUpMenu(QWidget& over, const std::vector<std::string>& entries, std::size_t active, QPoint at,
+               const std::function<void(std::size_t)>& chosen)
 {
     // The menu lives on the heap: whatever runs while it is open may delete the window it is over.
     QPointer<QMenu> menu = new PopupMenu(&over);
-    std::vector<QAction*> actions;
-    for (const std::string& entry : entries)
-        actions.push_back(menu->addAction(QString::fromStdString(entry)));
-    if (active < actions.size())
-        menu->setActiveAction(actions[active]);
-    const QAction* chosen = menu->exec(over.mapToGlobal(at));
-    if (!menu)
-        return std::nullopt;
-    const auto found = std::find(actions.begin(), actions.end(), chosen);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        QAction* entry = menu->addAction(QString::fromStdString(entries[index]));
+        if (index == active)
+            menu->setActiveAction(entry);
+        // Qt closes the menu before it triggers the entry, and then goes on with the input already
+        // taken from the window system: the keys typed after the choice reach what chosen runs only
+        // when it runs from here, not after the menu's loop.
+        QObject::connect(entry, &QAction::triggered, menu, [&chosen, index] { chosen(index); });
+    }
+    menu->exec(over.mapToGlobal(at));
     delete menu.data();
-    if (found == actions.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(found - actions.begin());
 }
 
 }  // namespace ui

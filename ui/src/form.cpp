@@ -170,10 +170,11 @@ void TForm::showMoveMenu(winapi::HWND focused)
     const TControl& at = *Controls(active);
     const int left = std::clamp(at.GetLeft(), 0, std::max(0, GetClientWidth() - 1));
     const int top = std::clamp(at.GetTop(), 0, std::max(0, GetClientHeight() - 1));
-    const std::optional<std::size_t> chosen = formWindow().popUpMenu(entries, static_cast<std::size_t>(active), left, top);
-    // Controls may have come or gone while the menu was open.
-    if (chosen && static_cast<int>(*chosen) < ControlCount())
-        Controls(static_cast<int>(*chosen))->Perform(winapi::WM_SYSCOMMAND, winapi::SC_MOVE, 0);
+    formWindow().popUpMenu(entries, static_cast<std::size_t>(active), left, top, [this](std::size_t chosen) {
+        // Controls may have come or gone while the menu was open.
+        if (static_cast<int>(chosen) < ControlCount())
+            Controls(static_cast<int>(chosen))->Perform(winapi::WM_SYSCOMMAND, winapi::SC_MOVE, 0);
+    });
 }
 
 void TForm::closed()

@@ -132,23 +132,23 @@ public:
 
     void onMenuKey(std::function<void(winapi::HWND)> asked) override { menuKey_ = std::move(asked); }
 
-    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
-                                         int top) override
+    // The keys typed after the choice wait in the queue for what chosen starts.
+    void popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left, int top,
+                   const std::function<void(std::size_t)>& chosen) override
     {
         if (hwnd() == nullptr || entries.empty())
-            return std::nullopt;
+            return;
         const HMENU menu = CreatePopupMenu();
         for (std::size_t index = 0; index < entries.size(); ++index)
             AppendMenuW(menu, MF_STRING, index + 1, wideText(entries[index]).c_str());
         highlightOnOpening(std::min(active, entries.size() - 1), entries.size());
         POINT at{toDevice(left), toDevice(top)};
         ClientToScreen(hwnd(), &at);
-        const BOOL chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
+        const BOOL entry = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
                                              at.y, hwnd(), nullptr);
         DestroyMenu(menu);
-        if (chosen == 0)
-            return std::nullopt;
-        return static_cast<std::size_t>(chosen - 1);
+        if (entry != 0)
+            chosen(static_cast<std::size_t>(entry - 1));
     }
 
 protected:

@@ -96,6 +96,24 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
         return press(message, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+        // A control's frame and scroll bars are the control too; a form's frame is the window's.
+        if (isChild())
+            return press(message, wParam, lParam);
+        break;
+    case WM_NCHITTEST:
+        if (isChild()) {
+            // Windows calls a control's client edge its border, where its presses go; Wine calls
+            // it nowhere, and the press is lost.
+            const LRESULT hit = classHandling(message, wParam, lParam);
+            return hit == HTNOWHERE ? HTBORDER : hit;
+        }
+        break;
     case WM_SETCURSOR:
         if (pointer_.answerSetCursor(hwnd_, wParam, lParam))
             return TRUE;
@@ -132,16 +150,21 @@ LRESULT NativeWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 
 // The window's own handling first (a button goes down and takes the capture, a list selects the
 // item under the mouse), then the control's, which may run a modal loop: nothing of this object
-// is touched after it.
+// is touched after it. A press on the frame has none, where a scroll bar would scroll instead.
 LRESULT NativeWindow::press(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HWND window = hwnd_;
     TControl* control = control_;
-    const std::optional<WindowPress> pressed = windowPress(message, wParam, lParam, dpi());
-    const LRESULT result = classHandling(message, wParam, lParam);
+    const std::optional<WindowPress> pressed = windowPress(window, message, wParam, lParam, dpi());
+    const LRESULT result = isFramePress(message) ? 0 : classHandling(message, wParam, lParam);
     if (control != nullptr && pressed && IsWindow(window))
         control->WindowPressed(pressed->button, pressed->shift, pressed->x, pressed->y);
     return result;
+}
+
+bool NativeWindow::isChild() const
+{
+    return (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) != 0;
 }
 
 // The move loop says where it is moving the window (or its outline) to, on the screen.
@@ -150,7 +173,7 @@ void NativeWindow::moving(const RECT& place) const
     if (control_ == nullptr)
         return;
     POINT topLeft{place.left, place.top};
-    if (const HWND parent = GetParent(hwnd_); parent != nullptr && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD))
+    if (const HWND parent = GetParent(hwnd_); parent != nullptr && isChild())
         ScreenToClient(parent, &topLeft);
     control_->WindowMoved(toUnits(topLeft.x), toUnits(topLeft.y));
 }

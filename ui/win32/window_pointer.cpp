@@ -3,6 +3,16 @@
 #include "ui/win32/conversions.h"
 
 namespace ui {
+namespace {
+
+// A control's frame and scroll bars are the control too; a form's frame (its caption, its
+// sizing edges) is the window's.
+bool isControlPart(WORD hit)
+{
+    return hit == HTCLIENT || hit == HTBORDER || hit == HTVSCROLL || hit == HTHSCROLL;
+}
+
+}  // namespace
 
 void WindowPointer::set(HWND window, TCursor cursor)
 {
@@ -15,7 +25,7 @@ void WindowPointer::set(HWND window, TCursor cursor)
 
 bool WindowPointer::answerSetCursor(HWND window, WPARAM wParam, LPARAM lParam) const
 {
-    if (reinterpret_cast<HWND>(wParam) != window || LOWORD(lParam) != HTCLIENT || cursor_ == crDefault)
+    if (reinterpret_cast<HWND>(wParam) != window || !isControlPart(LOWORD(lParam)) || cursor_ == crDefault)
         return false;
     SetCursor(cursorHandle(cursor_));
     return true;

@@ -8,28 +8,70 @@
 namespace ui {
 namespace {
 
-// A quick second press is a press like any other, with ssDouble.
-UINT pressMessage(UINT message)
+// A quick second press is a press like any other, with ssDouble, and so is a press on the frame.
+UINT clientPress(UINT message)
 {
     switch (message) {
-    case WM_LBUTTONDBLCLK: return WM_LBUTTONDOWN;
-    case WM_RBUTTONDBLCLK: return WM_RBUTTONDOWN;
-    case WM_MBUTTONDBLCLK: return WM_MBUTTONDOWN;
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: return WM_LBUTTONDOWN;
+    case WM_RBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK: return WM_RBUTTONDOWN;
+    case WM_MBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK: return WM_MBUTTONDOWN;
     default: return message;
     }
 }
 
+bool isDoublePress(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDBLCLK: return true;
+    default: return false;
+    }
+}
+
+// A frame's press carries its hit-test code where a client press has the keys and buttons held.
+WPARAM keysHeld()
+{
+    WPARAM keys = 0;
+    for (const auto& [key, flag] : {std::pair{VK_SHIFT, MK_SHIFT}, std::pair{VK_CONTROL, MK_CONTROL},
+                                    std::pair{VK_LBUTTON, MK_LBUTTON}, std::pair{VK_RBUTTON, MK_RBUTTON},
+                                    std::pair{VK_MBUTTON, MK_MBUTTON}}) {
+        if (GetKeyState(key) < 0)
+            keys |= flag;
+    }
+    return keys;
+}
+
 }  // namespace
 
-std::optional<WindowPress> windowPress(UINT message, WPARAM wParam, LPARAM lParam, UINT dpi)
+bool isFramePress(UINT message)
 {
-    const UINT press = pressMessage(message);
-    const std::optional<TMouseButton> button = pressedButton(press);
+    return message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK && clientPress(message) != message;
+}
+
+std::optional<WindowPress> windowPress(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT dpi)
+{
+    const std::optional<TMouseButton> button = pressedButton(clientPress(message));
     if (!button)
         return std::nullopt;
-    const TShiftState shift = pressShiftState(GET_KEYSTATE_WPARAM(wParam), GetKeyState(VK_MENU) < 0, press != message);
-    return WindowPress{*button, shift, WindowDensity::toUnits(GET_X_LPARAM(lParam), dpi),
-                       WindowDensity::toUnits(GET_Y_LPARAM(lParam), dpi)};
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    WPARAM keys = GET_KEYSTATE_WPARAM(wParam);
+    if (isFramePress(message)) {
+        // Its place is on the screen.
+        ScreenToClient(window, &at);
+        keys = keysHeld();
+    }
+    const TShiftState shift = pressShiftState(keys, GetKeyState(VK_MENU) < 0, isDoublePress(message));
+    return WindowPress{*button, shift, WindowDensity::toUnits(at.x, dpi), WindowDensity::toUnits(at.y, dpi)};
 }
 
 }  // namespace ui

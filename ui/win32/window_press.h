@@ -16,8 +16,11 @@ struct WindowPress {
     int y;
 };
 
-// The press of a button-down message, a quick second press included, to a window at dpi;
-// nothing for any other message.
-std::optional<WindowPress> windowPress(UINT message, WPARAM wParam, LPARAM lParam, UINT dpi);
+// The press of a button-down message to window at dpi, a quick second press and a press on its
+// frame (a non-client one) included; nothing for any other message.
+std::optional<WindowPress> windowPress(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT dpi);
+
+// Whether message is a button-down of a window's frame.
+bool isFramePress(UINT message);
 
 }  // namespace ui

@@ -116,11 +116,12 @@ public:
     // holds it, or null. A mouse button never asks for it.
     virtual void onMenuKey(std::function<void(winapi::HWND focused)> asked) = 0;
     // Shows a popup menu of entries (written as menus write them: "&&" shows an ampersand, a single
-    // one marks the next letter as the entry's key) with its top-left corner at left, top in the client area and
-    // the active entry highlighted, and returns the index of the entry chosen, or nothing when the
-    // menu was closed without a choice.
-    virtual std::optional<std::size_t> popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left,
-                                                 int top) = 0;
+    // one marks the next letter as the entry's key) with its top-left corner at left, top in the
+    // client area and the active entry highlighted. When the user chooses an entry, the menu
+    // closes and chosen runs with its index, before any input typed after the choice is taken, so
+    // that what chosen starts gets it. Returns when the menu, and chosen, are over.
+    virtual void popUpMenu(const std::vector<std::string>& entries, std::size_t active, int left, int top,
+                           const std::function<void(std::size_t)>& chosen) = 0;
 };
 
 }  // namespace ui

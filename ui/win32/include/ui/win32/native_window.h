@@ -78,6 +78,7 @@ private:
     LRESULT press(UINT message, WPARAM wParam, LPARAM lParam);
     void moving(const RECT& place) const;
     void paintWhole();
+    bool isChild() const;
     // The window has gone: the object is no longer its.
     LRESULT gone(UINT message, WPARAM wParam, LPARAM lParam);
 

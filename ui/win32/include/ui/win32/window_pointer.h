@@ -1,5 +1,5 @@
 #pragma once
-// The pointer a window shows over its client area.
+// The pointer a window shows over its client area, and over a control's frame and scroll bars.
 
 #include "ui/types.h"
 
