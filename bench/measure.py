@@ -95,7 +95,7 @@ def startup(programs, tools):
     return {name: statistics.median(values) for name, values in times.items()}
 
 
-def drag(program, tools):
+def drag(program, tools, moves=DRAG_MOVES):
     """CPU seconds per pointer move while dragging the panel, and peak resident memory (kB) over
     a start, the drag and the close."""
     run = Running(program, *tools)
@@ -105,13 +105,13 @@ def drag(program, tools):
     wait_until_quiet(run.pid)
     before = cpu_seconds(run.pid)
     path = []
-    for step in range(DRAG_MOVES):
+    for step in range(moves):
         # Back and forth across the form, so that the panel stays in view.
         offset = step % 200 if step % 400 < 200 else 200 - step % 200
         path += ["mousemove", x + 40 + offset, y + 40 + offset // 2]
     run.xdotool(*path)
     wait_until_quiet(run.pid)
-    per_move = (cpu_seconds(run.pid) - before) / DRAG_MOVES
+    per_move = (cpu_seconds(run.pid) - before) / moves
     run.xdotool("mouseup", 1)
     wait_until_quiet(run.pid)
     peak = status_field(f"/proc/{run.pid}/status", "VmHWM")

@@ -12,8 +12,8 @@ windows_build=build-bench-windows
 cmake -S . -B "$build" -DMOVEFORM_BENCH=ON -DBUILD_TESTING=OFF -DMOVEFORM_SANITIZE=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target moveform moveform-baseline frame-poll xprobe form-benchmarks >/dev/null
 cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DMOVEFORM_BENCH=ON -DBUILD_TESTING=OFF \
-  >/dev/null
-cmake --build "$windows_build" -j "$jobs" --target moveform moveform-baseline redraw-timer >/dev/null
+  --no-warn-unused-cli >/dev/null
+cmake --build "$windows_build" -j "$jobs" --target moveform moveform-baseline redraw-timer startup-phases >/dev/null
 
 . scripts/xvfb.sh
 start_xvfb
@@ -35,4 +35,4 @@ echo
 echo "moveform.exe against the same window written the plain Windows way (bench/win32), under Wine"
 python3 bench/wine_measure.py "$WINE" "$windows_build/app/moveform.exe" \
   "$windows_build/bench/win32/moveform-baseline.exe" "$windows_build/bench/win32/redraw-timer.exe" \
-  "$build/bench/frame-poll" "$build/tools/xprobe"
+  "$windows_build/bench/win32/startup-phases.exe" "$build/bench/frame-poll" "$build/tools/xprobe"

@@ -32,16 +32,15 @@ void paint(const Chart& chart, HDC dc, const RECT& client)
     const int height = plot.bottom - plot.top;
     const HPEN grid = CreatePen(PS_DOT, 1, RGB(128, 128, 128));
     const HGDIOBJ previousPen = SelectObject(dc, grid);
-    SetTextColor(dc, RGB(0, 0, 0));
     for (int value = 0; value <= axisMaximum; value += axisStep) {
         const int y = plot.bottom - value * height / axisMaximum;
         SelectObject(dc, grid);
         MoveToEx(dc, plot.left, y, nullptr);
         LineTo(dc, plot.right, y);
         SelectObject(dc, GetStockObject(BLACK_PEN));
-        // A minor tick halfway to the next label.
         MoveToEx(dc, plot.left - 4, y, nullptr);
         LineTo(dc, plot.left, y);
+        // A minor tick halfway to the next label.
         if (value < axisMaximum) {
             const int half = plot.bottom - (value * 2 + axisStep) * height / (2 * axisMaximum);
             MoveToEx(dc, plot.left - 2, half, nullptr);
