@@ -155,6 +155,20 @@ BENCHMARK_CAPTURE(dragOnGeneratedForm, flat_repaint, Arrangement::Flat, true)
 
 // The same moves made by Qt alone, as any Qt program moves a widget: what a drag costs the toolkit
 // itself, which grows with the widgets the moved one shares its parent with.
+// How building a list grows with its items: from the description's text to the platform's list.
+void buildGeneratedList(benchmark::State& state)
+{
+    const BuiltForm program;
+    const std::string description = generatedListDescription(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto* form = new TGeneratedForm(*program.operator->(), description);
+        state.PauseTiming();
+        ui::TComponent::Free(form);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(buildGeneratedList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void moveOnGeneratedForm(benchmark::State& state, bool repaint)
 {
     ShownGeneratedForm shown(static_cast<int>(state.range(0)), Arrangement::Flat);

@@ -55,6 +55,15 @@ std::string generatedFormDescription(int controls, Arrangement arrangement)
     return text + "end\n";
 }
 
+std::string generatedListDescription(int items)
+{
+    std::string text = "object Generated: TGeneratedForm\nobject List: TCheckListBox\nWidth = 200\nHeight = 300\n"
+                       "ItemHeight = 12\nItems.Strings = (\n";
+    for (int item = 0; item < items; ++item)
+        text += "'Item " + std::to_string(item) + "'\n";
+    return text + ")\nend\nend\n";
+}
+
 TGeneratedForm::TGeneratedForm(TForm1& program, const std::string& description) : TForm(nullptr)
 {
     ReadDescription(description,

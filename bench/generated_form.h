@@ -17,6 +17,9 @@ enum class Arrangement {
 // below. Each control's press runs the program's own handler.
 std::string generatedFormDescription(int controls, Arrangement arrangement = Arrangement::Flat);
 
+// The description of a form holding one check-list box of the given number of items.
+std::string generatedListDescription(int items);
+
 class TGeneratedForm : public ui::TForm {
 public:
     // The program's form provides the press handler, so a drag here is the program's own drag.

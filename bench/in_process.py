@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the in-process benchmarks (Google Benchmark JSON on stdin, with repetitions): the
 medians of the program's figures next to the baseline window's with their ratio, then how costs
-grow with the number of controls on generated forms.
+grow with the number of controls on generated forms and with the items of a generated list.
 
 Usage: form-benchmarks --benchmark_format=json --benchmark_repetitions=N | in_process.py"""
 
@@ -16,6 +16,7 @@ PAIRS = [
 ]
 
 SIZES = (6, 100, 1000)
+ITEMS = (1000, 10000, 100000)
 
 # CPU per pointer move while dragging: grouped, the dragged panel shares the form with one panel
 # holding all the others, so Qt's own cost of a move stays the same and any growth is the
@@ -47,6 +48,12 @@ def main():
     small = (build[1] - build[0]) / (SIZES[1] - SIZES[0])
     large = (build[2] - build[1]) / (SIZES[2] - SIZES[1])
     print(f"{'  each further control (us)':<46} {'':>10} {small:>10.2f} {large:>10.2f} "
+          f"{large / small:>5.2f}x  <= 1.20x")
+    lists = [times[f"buildGeneratedList/{n}"] * 1000 for n in ITEMS]
+    print(f"{'build a list of 1000, 10000, 100000 items (us)':<46} " + " ".join(f"{t:>10.0f}" for t in lists))
+    small = (lists[1] - lists[0]) / (ITEMS[1] - ITEMS[0])
+    large = (lists[2] - lists[1]) / (ITEMS[2] - ITEMS[1])
+    print(f"{'  each further item (us)':<46} {'':>10} {small:>10.2f} {large:>10.2f} "
           f"{large / small:>5.2f}x  <= 1.20x")
     for name, key in MOVES:
         moves = [times[f"{key}/{n}"] for n in SIZES]
