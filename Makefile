@@ -52,10 +52,11 @@ build: setup configure
 run: build
 	scripts/run.sh $(BUILD)/app/moveform
 
-# The Windows tree's tests look at the screen with the Linux tree's X client.
+# The Windows tree's tests look at the screen with the Linux tree's X client. The toolchain file
+# counts only when the tree is first configured; given again, CMake would warn that it goes unused.
 windows-configure:
 	scripts/setup.sh windows
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
+	cmake -S . -B $(WINDOWS_BUILD) $(if $(wildcard $(WINDOWS_BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake) \
 	  -DMOVEFORM_XPROBE=$(abspath $(BUILD))/tools/xprobe $(configure_flags)
 
 windows: windows-configure

@@ -11,8 +11,9 @@ windows_build=build-bench-windows
 
 cmake -S . -B "$build" -DMOVEFORM_BENCH=ON -DBUILD_TESTING=OFF -DMOVEFORM_SANITIZE=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target moveform moveform-baseline frame-poll xprobe form-benchmarks >/dev/null
-cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DMOVEFORM_BENCH=ON -DBUILD_TESTING=OFF \
-  --no-warn-unused-cli >/dev/null
+toolchain=()
+[ -f "$windows_build/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake)
+cmake -S . -B "$windows_build" "${toolchain[@]}" -DMOVEFORM_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$windows_build" -j "$jobs" --target moveform moveform-baseline redraw-timer startup-phases >/dev/null
 
 . scripts/xvfb.sh
