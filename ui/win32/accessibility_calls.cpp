@@ -1,18 +1,6 @@
 #include "ui/win32/accessibility_calls.h"
 
 namespace ui {
-namespace {
-
-// A call of a library, looked up the first time it is made; null where either is missing.
-template <class Function>
-Function* libraryCall(const wchar_t* library, const char* name)
-{
-    const HMODULE module = LoadLibraryW(library);
-    return module != nullptr ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-                             : nullptr;
-}
-
-}  // namespace
 
 LRESULT resultFromObject(IAccessible& object, WPARAM wParam)
 {

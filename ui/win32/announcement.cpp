@@ -76,24 +76,16 @@ using RaiseNotification = HRESULT WINAPI(IRawElementProviderSimple*, int, int, B
 using HostProviderFromHwnd = HRESULT WINAPI(HWND, IRawElementProviderSimple**);
 using ClientsAreListening = BOOL WINAPI();
 
-template <class Function>
-Function* automationCall(HMODULE automation, const char* name)
-{
-    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(automation, name)));
-}
-
 // Only once a client has asked for an object is anyone there to hear it; systems before Windows
 // 10 1709 (and Wine 8) have no notifications, and there nothing is raised.
 void raiseAutomationNotification(HWND window, const std::wstring& text)
 {
     if (!accessibilityLoaded())
         return;
-    static const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
-    if (automation == nullptr)
-        return;
-    static auto* const raise = automationCall<RaiseNotification>(automation, "UiaRaiseNotificationEvent");
-    static auto* const hostProvider = automationCall<HostProviderFromHwnd>(automation, "UiaHostProviderFromHwnd");
-    static auto* const listening = automationCall<ClientsAreListening>(automation, "UiaClientsAreListening");
+    constexpr const wchar_t* automation = L"uiautomationcore.dll";
+    static auto* const raise = libraryCall<RaiseNotification>(automation, "UiaRaiseNotificationEvent");
+    static auto* const hostProvider = libraryCall<HostProviderFromHwnd>(automation, "UiaHostProviderFromHwnd");
+    static auto* const listening = libraryCall<ClientsAreListening>(automation, "UiaClientsAreListening");
     if (raise == nullptr || hostProvider == nullptr || listening == nullptr || !listening())
         return;
     IRawElementProviderSimple* provider = nullptr;

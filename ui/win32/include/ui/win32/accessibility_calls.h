@@ -12,6 +12,15 @@
 
 namespace ui {
 
+// A call of a library of the system's, the library loaded for it; null where either is missing.
+template <class Function>
+Function* libraryCall(const wchar_t* library, const char* name)
+{
+    const HMODULE module = LoadLibraryW(library);
+    return module != nullptr ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                             : nullptr;
+}
+
 // The answer to WM_GETOBJECT that hands object over; 0 where it cannot be handed over.
 LRESULT resultFromObject(IAccessible& object, WPARAM wParam);
 // The system's own object for a part of window (its frame, its client area); null on failure.
