@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "chart_window.h"
 #include "platform.h"
@@ -129,6 +130,12 @@ public:
 
 }  // namespace
 
+std::map<ui::TColor, ui::TColor>& fakeSystemColors()
+{
+    static std::map<ui::TColor, ui::TColor> colors;
+    return colors;
+}
+
 FakeWindow::FakeWindow()
 {
     windows().push_back(this);
@@ -250,9 +257,11 @@ std::unique_ptr<ApplicationPlatform> startApplicationPlatform()
     return std::make_unique<FakeApplication>();
 }
 
-// The system's palette as a light desktop has it.
+// The system's palette as a light desktop has it, unless a test gives it otherwise.
 TColor plainColor(TColor color)
 {
+    if (const auto given = fakeSystemColors().find(color); given != fakeSystemColors().end())
+        return given->second;
     switch (color) {
     case clBtnFace: return 0xF0F0F0;
     case clWindow: return clWhite;

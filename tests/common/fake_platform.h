@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,9 @@ std::vector<std::pair<winapi::HWND, winapi::WPARAM>>& fakeSystemCommands();
 FakeWindow& fakeWindowOf(const ui::TControl& control);
 // How many windows live.
 int liveFakeWindows();
+// The plain colour each system colour resolves to, as a style would give them; one missing here
+// resolves to itself.
+std::map<ui::TColor, ui::TColor>& fakeSystemColors();
 // What every form window reports of its screen and frame from now on.
 FakeScreen& fakeScreen();
 

@@ -4,6 +4,9 @@
 # a runtime folder of its own and makes Qt offer its accessibility tree to the bus.
 enter_accessibility_session() {
   if [ -z "${MOVEFORM_IN_DBUS_SESSION:-}" ]; then
+    # Settings in memory, for the bus and everything the session starts: each run begins with
+    # the desktop's defaults (accessibility off), and none is written to the user's own.
+    export GSETTINGS_BACKEND=memory
     MOVEFORM_IN_DBUS_SESSION=1 exec dbus-run-session -- "$@" \
       2> >(grep -v 'Failed to set fd limit\|Activating service\|Successfully activated' >&2)
   fi

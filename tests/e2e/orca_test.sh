@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca itself, speaking through speech-dispatcher and espeak-ng into
-# ALSA's null device, reads the program on a private X server and accessibility bus. The test
-# gives the keys and presses a user gives (Tab, Space, the arrows, Orca's flat review keys, a
-# press on Panel1 with arrow steps, Enter and Escape, a drag with the mouse) and then checks
-# what Orca said, line by line, in its debug log: each check-list item with its state and its change, the chart's title,
-# role and data, the four bars with their values from A to D, and each move's news.
+# ALSA's null device, reads the program on a private X server and accessibility bus. Orca starts
+# after the program, as when a user turns it on while the program runs, and the program is told
+# nothing of assistive technology beforehand. The test gives the keys and presses a user gives
+# (Tab, Space, the arrows, Orca's flat review keys, a press on Panel1 with arrow steps, Enter and
+# Escape, a drag with the mouse, and the move menu from the keyboard alone) and then checks what
+# Orca said, line by line, in its debug log: each check-list item with its state and its change,
+# the chart's title, role and data, the four bars with their values from A to D, the menu's
+# entries, and each move's news.
 set -euo pipefail
 . "$(dirname "$0")/accessibility_session.sh"
 enter_accessibility_session "$0" "$@"
@@ -13,15 +16,14 @@ xprobe=$2
 here=$(dirname "$0")
 . "$here/desktop_lib.sh"
 
-# Orca refuses to start beside another Orca of the same user.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "FAIL: another Orca runs as this user; this test needs Orca to itself"
-  exit 1
-fi
-
 work=$(mktemp -d)
 at_exit "rm -rf '$work'"
-mkdir -p "$work/home" "$work/orca" "$work/speechd/modules" "$work/logs"
+mkdir -p "$work/home" "$work/orca" "$work/speechd/modules" "$work/logs" "$work/bin"
+# Orca refuses to start beside another Orca of the same user, as a developer's own may run: the
+# test's runs in a process namespace of its own, where it sees no other. One stands in for the
+# developer's, so that the test shows this wherever it runs.
+cp "$(command -v sleep)" "$work/bin/orca"
+"$work/bin/orca" 1000 &
 # Orca writes into its settings folder; the settings themselves spare it the set-up dialogue.
 cp "$here/orca/user-settings.conf" "$work/orca/"
 cp "$here/orca/speechd.conf" "$work/speechd/"
@@ -37,12 +39,13 @@ if ! until_true test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
   exit 1
 fi
 
-"$program" 2>"$work/logs/program.log" &
+env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$program" 2>"$work/logs/program.log" &
 pid=$!
 window=$(form_window)
 xdotool windowfocus --sync "$window"
-orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/logs/orca.out" 2>&1 &
-orca_pid=$!
+unshare --map-current-user --pid --fork --mount-proc --kill-child \
+  orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/logs/orca.out" 2>&1 &
+orca_namespace=$!
 
 # What the speech server has been given so far, one message a line, without speech markup.
 said() {
@@ -101,9 +104,15 @@ xdotool mousemove $((left + 129)) $((top + 81))
 step "Panel1 picked up" mousedown 1
 for offset in 10 20 30; do xdotool mousemove $((left + 129 + offset)) $((top + 81 + offset * 2 / 3)); done
 step "Panel1 dropped at 79, 70" mouseup 1
+# From the keyboard alone: the move menu, Panel1 chosen from it, one step right, dropped.
+step "BitBtn1" key Menu
+step "Panel1" key Home
+step "Panel1 picked up" key Return
+step "at 87, 70" key Right
+step "Panel1 dropped at 87, 70" key Return
 
 # Orca acts on the signal only when an event wakes it: a key press.
-kill -TERM "$orca_pid"
+pkill -TERM -P "$orca_namespace"
 for _ in $(seq 1 100); do
   grep -q "ORCA: Shutdown complete" "$work/orca.log" 2>/dev/null && break
   xdotool key shift
@@ -121,6 +130,8 @@ heard "Space says the new state" "checked"
 heard "the next item with its state" "BBB check box not checked."
 heard "flat review: the chart's title on its own line" "棒グラフの例"
 heard "the chart's own object: its title and role" "棒グラフの例 chart."
+heard "the move menu opens on the focused control's entry" "BitBtn1."
+heard "the menu's first entry" "Panel1."
 data=$(grep -xE 'A [0-9]+, B [0-9]+, C [0-9]+, D [0-9]+\.' "$work/spoken.txt" | head -n 1 || true)
 check "the chart's own object: its data, A to D" yes "$([ -n "$data" ] && echo yes || echo no)"
 values=($(echo "$data" | grep -oE '[0-9]+'))
@@ -131,11 +142,12 @@ if [ ${#values[@]} -eq 4 ]; then
   heard "the next bar reviewed" "B, ${values[1]} label."
 fi
 for news in "Panel1 picked up" "at 41, 34" "at 49, 34" "at 49, 42" "at 49, 50" "Panel1 dropped at 49, 50" \
-            "at 41, 50" "Panel1 put back at 49, 50" "Panel1 dropped at 79, 70"; do
+            "at 41, 50" "Panel1 put back at 49, 50" "Panel1 dropped at 79, 70" "at 87, 70" \
+            "Panel1 dropped at 87, 70"; do
   heard "the move's news: $news" "notification $news."
 done
-# Five steps from the keyboard; following the mouse is not told step by step.
-check "only the arrow keys' steps are told" 5 "$(grep -c '^notification at ' "$work/spoken.txt" || true)"
+# Six steps from the keyboard; following the mouse is not told step by step.
+check "only the arrow keys' steps are told" 6 "$(grep -c '^notification at ' "$work/spoken.txt" || true)"
 if [ "$failures" -gt 0 ]; then
   echo "--- what Orca said:"
   cat "$work/spoken.txt"

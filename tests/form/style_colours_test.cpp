@@ -20,7 +20,7 @@
 namespace {
 
 // Relative luminance and contrast ratio as accessibility guidelines define them; boundaries of
-// controls want at least 3 to 1 against what is next to them.
+// controls want at least 3 to 1 against what is next to them, text 4.5 to 1.
 double luminance(const QColor& colour)
 {
     const auto linear = [](double channel) {
@@ -66,6 +66,20 @@ TEST_F(StyleColours, TheDescriptionsColoursWin)
     EXPECT_EQ(at(*fixture.form->Panel1, {12, 12}), QColor(128, 128, 128)) << "Panel1";
     const QWidget* scrollBox = ui::widgetOf(*fixture.form->ScrollBox1);
     EXPECT_EQ(at(*fixture.form->ScrollBox1, scrollBox->rect().center()), QColor(Qt::white)) << "ScrollBox1";
+}
+
+// The caption's most strongly inked pixel has the text's colour, whatever the font smooths.
+TEST_F(StyleColours, Panel1sCaptionReadsOnItsGrey)
+{
+    const ui::TControl& panel = *fixture.form->Panel1;
+    const QColor grey = at(panel, {12, 12});
+    const QRect inside = ui::widgetOf(panel)->contentsRect().adjusted(2, 2, -2, -2);
+    double strongest = 1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, contrast(at(panel, {x, y}), grey));
+    }
+    EXPECT_GE(strongest, 4.5) << "the caption against " << grey.name().toStdString();
 }
 
 TEST_F(StyleColours, CheckBoxesShowAgainstTheList)

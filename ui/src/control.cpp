@@ -1,16 +1,27 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "exception_report.h"
 #include "geometry_limits.h"
 #include "move_narration.h"
+#include "ui/contrast.h"
+#include "ui/plain_color.h"
 #include "ui/property_kinds.h"
 #include "winapi/window.h"
 
 namespace ui {
+namespace {
+
+bool isSystemColor(TColor color)
+{
+    return (static_cast<std::uint32_t>(color) & 0xFF000000u) == 0xFF000000u;
+}
+
+}  // namespace
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlWindow> window)
     : TComponent(AOwner), window_(std::move(window))
@@ -56,6 +67,7 @@ void TControl::SetParent(TWinControl* parent)
         takeParentFont();
     if (parentColor_)
         parentColorChanged();
+    refreshTextColor();
     window_->show();
 }
 
@@ -113,6 +125,13 @@ void TControl::SetColor(TColor value)
     color_ = value;
     parentColor_ = false;
     applyColor();
+}
+
+std::optional<TColor> TControl::FixedColor() const
+{
+    if (isSystemColor(color_))
+        return std::nullopt;
+    return color_;
 }
 
 void TControl::SetParentColor(bool value)
@@ -196,6 +215,7 @@ void TControl::ShowColor(TColor color)
 void TControl::RefreshColor()
 {
     ShowColor(color_);
+    refreshTextColor();
 }
 
 const std::vector<TControl*>& TControl::childControls() const
@@ -211,6 +231,8 @@ void TControl::applyColor()
     for (TControl* child : childControls()) {
         if (child->parentColor_)
             child->parentColorChanged();
+        else
+            child->refreshTextColor();  // its text may lie on this colour
     }
 }
 
@@ -243,11 +265,35 @@ void TControl::fontChanged()
 
 void TControl::showFont()
 {
-    window_->setFont(parentFont_ ? nullptr : &font_, font_.GetColor());
+    showOwnFont();
     for (TControl* child : childControls()) {
         if (child->parentFont_)
             child->takeParentFont();
     }
+}
+
+void TControl::showOwnFont()
+{
+    textColorShown_ = shownTextColor();
+    window_->setFont(parentFont_ ? nullptr : &font_, textColorShown_);
+}
+
+TColor TControl::shownTextColor() const
+{
+    const TColor text = font_.GetColor();
+    const std::optional<TColor> background = TextBackground();
+    if (!background || !isSystemColor(text))
+        return text;
+    const TColor shown = plainColor(text);
+    const TColor readable = readableOn(shown, plainColor(*background), textContrast);
+    return readable == shown ? text : readable;
+}
+
+// Only a change of the colour shown is passed on: showing the font again costs the window work.
+void TControl::refreshTextColor()
+{
+    if (shownTextColor() != textColorShown_)
+        showOwnFont();
 }
 
 const ClassInfo& TControl::classInfo()

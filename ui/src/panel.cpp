@@ -21,6 +21,13 @@ void TPanel::SetParentBackground(bool value)
     RefreshColor();
 }
 
+std::optional<TColor> TPanel::TextBackground() const
+{
+    if (!parentBackground_)
+        return FixedColor();
+    return GetParent() != nullptr ? GetParent()->FixedColor() : std::nullopt;
+}
+
 const ClassInfo& TPanel::classInfo()
 {
     static const ClassInfo info{"TPanel", &TWinControl::classInfo(), creatorOf<TPanel>(), {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/component.h"
@@ -37,6 +38,8 @@ public:
     void SetCursor(TCursor value);
     TColor GetColor() const { return color_; }
     void SetColor(TColor value);  // also turns ParentColor off
+    // Color where it is a plain colour; none where it is one of the style's.
+    std::optional<TColor> FixedColor() const;
     bool GetParentColor() const { return parentColor_; }
     void SetParentColor(bool value);
     bool GetParentFont() const { return parentFont_; }
@@ -98,6 +101,9 @@ protected:
     virtual void ShowColor(TColor color);
     // Shows the control's own colour again, for a control whose way of showing it has changed.
     void RefreshColor();
+    // The colour behind the control's text where the form fixes it rather than the style: the
+    // text then takes the style's colour only where that can be read on it. None by default.
+    virtual std::optional<TColor> TextBackground() const { return std::nullopt; }
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     // The caption the control shows, empty if it shows none; a control with one calls
     // ShowAccessibleName whenever it changes.
@@ -110,6 +116,10 @@ private:
     const std::vector<TControl*>& childControls() const;
     void fontChanged();
     void showFont();
+    void showOwnFont();
+    // The font's colour, or black or white where that could not be read on TextBackground.
+    TColor shownTextColor() const;
+    void refreshTextColor();
     void parentColorChanged();
     void takeParentFont();
     // Shows the control's colour and passes it on to the children that take their parent's.
@@ -123,6 +133,7 @@ private:
     bool parentColor_ = false;
     bool parentFont_ = true;
     bool takingParentFont_ = false;
+    TColor textColorShown_ = font_.GetColor();  // the style's text colour until told otherwise
     int tabOrder_ = -1;
     bool tabStop_ = false;
 };

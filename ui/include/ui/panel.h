@@ -23,6 +23,8 @@ public:
 
 protected:
     std::string CaptionText() const override { return caption_; }
+    // The caption lies on the panel's own colour, or on its parent's where that shows through.
+    std::optional<TColor> TextBackground() const override;
 
 private:
     std::string caption_;
