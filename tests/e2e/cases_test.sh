@@ -131,16 +131,20 @@ key() {
 # rightclick <name> <press x y> <probe x y> <delta x y> <ending> <linux end x y> <wine end x y>:
 # a move without dragging: a right click on the control, the pointer moved by delta with no
 # button held, then the ending, a left click or a key; then the pointer goes to rest.
-rightclick() {
-  local name=$1 px=$2 py=$3 qx=$4 qy=$5 dx=$6 dy=$7 ending=$8 end ex ey before
-  end=$(end_for_platform "$9" "${10}" "${11}" "${12}")
+rightclick() { right_ending click "$@"; }
+# rightdrag: the same with the right button held through the move and released at its end.
+rightdrag() { right_ending drag "$@"; }
+right_ending() {
+  local how=$1 name=$2 px=$3 py=$4 qx=$5 qy=$6 dx=$7 dy=$8 ending=$9 end ex ey before
+  end=$(end_for_platform "${10}" "${11}" "${12}" "${13}")
   read -r ex ey <<<"$end"
   open_form
   before=$(colour_at "$qx" "$qy")
   xdotool windowfocus --sync "$window"
   point "$px" "$py"
-  xdotool click 3
+  if [ "$how" = click ]; then xdotool click 3; else xdotool mousedown 3; fi
   for step in $(seq 1 10); do point $((px + dx * step / 10)) $((py + dy * step / 10)); done
+  [ "$how" = click ] || xdotool mouseup 3
   if [ "$ending" = click ]; then xdotool click 1; else xdotool key "$ending"; fi
   point "${neutral[@]}"
   check_moved "$name" "$qx" "$qy" "$before" "$ex" "$ey"
@@ -312,7 +316,7 @@ close-during-drag() {
 while read -r kind arguments; do
   case $kind in
     '' | '#'*) continue ;;
-    drag | right | rightclick | key | keys | pointer | tab | check-press | chart | scaled | centred | close | close-during-drag)
+    drag | right | rightclick | rightdrag | key | keys | pointer | tab | check-press | chart | scaled | centred | close | close-during-drag)
       "$kind" $arguments ;;
     *) fail "cases.txt: no such case: $kind" ;;
   esac
