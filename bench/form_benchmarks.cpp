@@ -82,19 +82,24 @@ void paintBaselineChart(benchmark::State& state)
 }
 BENCHMARK(paintBaselineChart)->Unit(benchmark::kMicrosecond);
 
-// How building grows with the number of controls. Only the building is timed: Qt's teardown of a
-// widget searches the queue of posted events, which holds some for each of the form's widgets
-// until an event loop has run, and so grows with the square of their number.
-void buildGeneratedForm(benchmark::State& state)
+// Builds the described form again and again, timing only the building: Qt's teardown of a widget
+// searches the queue of posted events, which holds some for each of the form's widgets until an
+// event loop has run, and so grows with the square of their number.
+void buildGenerated(benchmark::State& state, const std::string& description)
 {
     const BuiltForm program;
-    const std::string description = generatedFormDescription(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto* form = new TGeneratedForm(*program.operator->(), description);
         state.PauseTiming();
         ui::TComponent::Free(form);
         state.ResumeTiming();
     }
+}
+
+// How building grows with the number of controls.
+void buildGeneratedForm(benchmark::State& state)
+{
+    buildGenerated(state, generatedFormDescription(static_cast<int>(state.range(0))));
 }
 BENCHMARK(buildGeneratedForm)->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -158,14 +163,7 @@ BENCHMARK_CAPTURE(dragOnGeneratedForm, flat_repaint, Arrangement::Flat, true)
 // How building a list grows with its items: from the description's text to the platform's list.
 void buildGeneratedList(benchmark::State& state)
 {
-    const BuiltForm program;
-    const std::string description = generatedListDescription(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto* form = new TGeneratedForm(*program.operator->(), description);
-        state.PauseTiming();
-        ui::TComponent::Free(form);
-        state.ResumeTiming();
-    }
+    buildGenerated(state, generatedListDescription(static_cast<int>(state.range(0))));
 }
 BENCHMARK(buildGeneratedList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ GdiCanvas::GdiCanvas(HDC dc, UINT dpi)
 
 int GdiCanvas::pixel(double units) const
 {
-    return static_cast<int>(std::floor(units * scale_));
+    return static_cast<int>(std::floor(heldCoordinate(units * scale_)));
 }
 
 RECT GdiCanvas::pixelsOf(const RectF& area) const

@@ -20,7 +20,8 @@ public:
     void drawFramedBox(const RectF& box, ui::TColor fill, ui::TColor frame) override;
 
 private:
-    // A point's pixel is the one below and right of it.
+    // A point's pixel is the one below and right of it; a point far off, at the farthest
+    // coordinate GDI takes.
     int pixel(double units) const;
     RECT pixelsOf(const RectF& area) const;
     void fillPixels(const RECT& pixels, ui::TColor color);

@@ -22,16 +22,6 @@ IAccessible* standardObject(HWND window, LONG objectId)
     return static_cast<IAccessible*>(object);
 }
 
-HRESULT objectFromWindow(HWND window, LONG objectId, IDispatch** object)
-{
-    static auto* const call =
-        libraryCall<decltype(AccessibleObjectFromWindow)>(L"oleacc.dll", "AccessibleObjectFromWindow");
-    *object = nullptr;
-    return call != nullptr ? call(window, static_cast<DWORD>(objectId), __uuidof(IDispatch),
-                                  reinterpret_cast<void**>(object))
-                           : E_FAIL;
-}
-
 BSTR systemString(std::wstring_view text)
 {
     static auto* const call = libraryCall<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");

@@ -25,8 +25,6 @@ Function* libraryCall(const wchar_t* library, const char* name)
 LRESULT resultFromObject(IAccessible& object, WPARAM wParam);
 // The system's own object for a part of window (its frame, its client area); null on failure.
 IAccessible* standardObject(HWND window, LONG objectId);
-// The object of a part of window as a client gets it; E_FAIL where oleacc is missing.
-HRESULT objectFromWindow(HWND window, LONG objectId, IDispatch** object);
 // A string the client frees; null where it cannot be made.
 BSTR systemString(std::wstring_view text);
 void freeSystemString(BSTR text);
