@@ -34,7 +34,12 @@ HWND makeTopLevelWindow()
 
 class Win32FormWindow final : public Win32Window<FormWindow> {
 public:
-    Win32FormWindow() : Win32Window(makeTopLevelWindow(), nullptr) { loadIcon(); }
+    Win32FormWindow() : Win32Window(makeTopLevelWindow(), nullptr)
+    {
+        if (hwnd() != nullptr)
+            GetWindowRect(hwnd(), &frame_);
+        loadIcon();
+    }
 
     void setBorderIcons(TBorderIcons icons) override
     {
@@ -54,6 +59,8 @@ public:
     {
         if (hwnd() == nullptr)
             return {};
+        if (!shown_)
+            return unitsOf(clientIn(frame_));
         RECT client;
         GetClientRect(hwnd(), &client);
         MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
@@ -66,8 +73,23 @@ public:
         if (hwnd() == nullptr)
             return;
         const RECT frame = frameAround({0, 0, width, height});
+        if (!shown_) {
+            frame_.right = frame_.left + frame.right - frame.left;
+            frame_.bottom = frame_.top + frame.bottom - frame.top;
+            return;
+        }
         SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // A form's place is its frame's.
+    void moveTo(int left, int top) override
+    {
+        if (shown_) {
+            Win32Window::moveTo(left, top);
+            return;
+        }
+        OffsetRect(&frame_, toDevice(left) - frame_.left, toDevice(top) - frame_.top);
     }
 
     void placeClientArea(const WindowBounds& bounds) override
@@ -75,15 +97,24 @@ public:
         if (hwnd() == nullptr)
             return;
         const RECT frame = frameAround(bounds);
+        if (!shown_) {
+            frame_ = frame;
+            return;
+        }
         SetWindowPos(hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
 
-    // Shown the first time, the form gives the keyboard focus to its first tab stop.
+    // Shown the first time, the form takes the frame its set-up gave it, and gives the keyboard
+    // focus to its first tab stop.
     void show() override
     {
         if (hwnd() == nullptr)
             return;
+        if (!shown_) {
+            SetWindowPos(hwnd(), nullptr, frame_.left, frame_.top, frame_.right - frame_.left,
+                         frame_.bottom - frame_.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
         ShowWindow(hwnd(), SW_SHOW);
         if (!shown_) {
             if (const HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE))
@@ -114,9 +145,9 @@ public:
     WindowBounds frameBounds() const override
     {
         RECT frame{};
-        if (hwnd() != nullptr)
+        if (hwnd() != nullptr && shown_)
             GetWindowRect(hwnd(), &frame);
-        return unitsOf(frame);
+        return unitsOf(shown_ ? frame : frame_);
     }
 
     FrameMargins expectedFrame() override
@@ -197,6 +228,16 @@ private:
         return frame;
     }
 
+    // The client area the system gives a window of this frame, style and density.
+    RECT clientIn(const RECT& frame) const
+    {
+        RECT margins{};
+        AdjustWindowRectExForDpi(&margins, style(), FALSE, formExtendedStyle, dpi());
+        const LONG left = frame.left - margins.left;
+        const LONG top = frame.top - margins.top;
+        return {left, top, std::max(left, frame.right - margins.right), std::max(top, frame.bottom - margins.bottom)};
+    }
+
     WindowBounds unitsOf(const RECT& rect) const { return WindowDensity::unitsOf(rect, dpi()); }
 
     // The program's icon, where its resources carry one, in the sizes the caption and the
@@ -232,6 +273,10 @@ private:
     std::function<void()> closed_;
     std::function<void(winapi::HWND)> menuKey_;
     bool shown_ = false;
+    // Until the first show, the frame the window is to have: each change to a top-level window's
+    // place, size or frame costs the window system a round of its own, so the form's set-up
+    // gives the window the outcome once, as it shows.
+    RECT frame_{};
 };
 
 }  // namespace
