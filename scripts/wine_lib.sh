@@ -41,9 +41,17 @@ ensure_wine_prefix() {
   ) 9>"$prefix.lock"
 }
 
-# copy_wine_prefix <from> <to>: a clean prefix for a test of its own, made in a second.
-copy_wine_prefix() {
-  cp -a "$1" "$2"
+# use_own_wine_prefix <the build tree's prefix>: a clean copy of it for a test of its own, made
+# in a second, as $WINEPREFIX; it goes at exit (at_exit, from xvfb.sh), after Wine's helper
+# processes have ended.
+use_own_wine_prefix() {
+  local folder
+  ensure_wine_prefix "$1"
+  folder=$(mktemp -d)
+  WINEPREFIX=$folder/wine-prefix
+  export WINEPREFIX
+  at_exit '"$WINESERVER" -k 2>/dev/null || true; rm -rf "'"$folder"'"'
+  cp -a "$1" "$WINEPREFIX"
 }
 
 # wine_setting <key> <name> <value> [type]: sets a value (a string unless type says otherwise,

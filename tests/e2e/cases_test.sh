@@ -14,13 +14,7 @@ start_xvfb 1024x768x24
 
 if [ "$platform" = wine ]; then
   . "$here/../../scripts/wine_lib.sh"
-  prefix_folder=$(mktemp -d)
-  WINEPREFIX=$prefix_folder/wine-prefix
-  export WINEPREFIX
-  # Wine's helper processes end before their prefix goes.
-  at_exit '"$WINESERVER" -k 2>/dev/null || true; rm -rf "$prefix_folder"'
-  ensure_wine_prefix "$4"
-  copy_wine_prefix "$4" "$WINEPREFIX"
+  use_own_wine_prefix "$4"
   # Without a window manager Wine frames its windows itself and closes them at once.
   wine_setting 'HKCU\Software\Wine\X11 Driver' Managed N
   start_program() { "$WINE" "$program" >"$PRIVATE_RUNTIME_DIR/wine.log" 2>&1 & pid=$!; }

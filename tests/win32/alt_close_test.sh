@@ -12,12 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/desktop_lib.sh"
 . "$here/../../scripts/wine_lib.sh"
 start_xvfb 1024x768x24
-prefix_folder=$(mktemp -d)
-WINEPREFIX=$prefix_folder/wine-prefix
-export WINEPREFIX
-at_exit '"$WINESERVER" -k 2>/dev/null || true; rm -rf "$prefix_folder"'
-ensure_wine_prefix "$3"
-copy_wine_prefix "$3" "$WINEPREFIX"
+use_own_wine_prefix "$3"
 wine_setting 'HKCU\Software\Wine\X11 Driver' Managed N
 
 point() { xdotool mousemove $((left + ox + $1)) $((top + oy + $2)); }

@@ -9,11 +9,6 @@ scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 . "$scripts/xvfb.sh"
 build_prefix=$(realpath -m "$1")
 shift
-ensure_wine_prefix "$build_prefix"
-folder=$(mktemp -d)
-export WINEPREFIX=$folder/wine-prefix
-# Wine's helper processes end before their prefix goes.
-at_exit '"$WINESERVER" -k 2>/dev/null || true; rm -rf "$folder"'
 start_xvfb
-copy_wine_prefix "$build_prefix" "$WINEPREFIX"
+use_own_wine_prefix "$build_prefix"
 run_wine "$@"
