@@ -42,8 +42,10 @@ ensure_wine_prefix() {
 }
 
 # use_own_wine_prefix <the build tree's prefix>: a clean copy of it for a test of its own, made
-# in a second, as $WINEPREFIX; it goes at exit (at_exit, from xvfb.sh), after Wine's helper
-# processes have ended.
+# in a second, as $WINEPREFIX, with one Wine server kept running for all the test's programs, as
+# one Windows session runs every program: a program started as the last one ends then neither
+# waits for the server to end nor starts a new one. Both go at exit (at_exit, from xvfb.sh), the
+# copy after Wine's helper processes have ended.
 use_own_wine_prefix() {
   local folder
   ensure_wine_prefix "$1"
@@ -52,6 +54,7 @@ use_own_wine_prefix() {
   export WINEPREFIX
   at_exit '"$WINESERVER" -k 2>/dev/null || true; rm -rf "'"$folder"'"'
   cp -a "$1" "$WINEPREFIX"
+  "$WINESERVER" -p </dev/null >/dev/null 2>&1
 }
 
 # wine_setting <key> <name> <value> [type]: sets a value (a string unless type says otherwise,

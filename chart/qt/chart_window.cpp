@@ -33,7 +33,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart)
+std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart, ui::ControlWindow*)
 {
     return std::make_unique<QtChartWindow>(chart);
 }

@@ -18,7 +18,8 @@ public:
     virtual void chartGone() = 0;
 };
 
-// The window draws chart, which it gets the presses of, and describes it to assistive technology.
-std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart);
+// The window draws chart, which it gets the presses of, and describes it to assistive technology;
+// likelyParent as for the class library's controls.
+std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart, ui::ControlWindow* likelyParent);
 
 }  // namespace chart

@@ -14,8 +14,9 @@ namespace {
 // Controls are dragged over the chart: each frame is drawn off screen and shown in one copy.
 class Win32ChartWindow final : public ui::Win32Window<ChartWindow>, public ChartSight {
 public:
-    explicit Win32ChartWindow(TChart& chart)
-        : Win32Window(ui::makeChildWindow(ui::ownWindowClass(L"MoveformChart"), 0, 0), &chart), shown_(chart)
+    Win32ChartWindow(TChart& chart, const ui::ControlWindow* likelyParent)
+        : Win32Window(ui::makeChildWindow(ui::ownWindowClass(L"MoveformChart"), 0, 0, likelyParent), &chart),
+          shown_(chart)
     {
     }
 
@@ -24,7 +25,7 @@ public:
         shown_.chartChanged();
         if (hwnd() == nullptr || shown_.isGone())
             return;
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        repaint(nullptr, false);
         told_.update(hwnd(), *shown_.chart());
     }
 
@@ -82,9 +83,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart)
+std::unique_ptr<ChartWindow> makeChartWindow(TChart& chart, ui::ControlWindow* likelyParent)
 {
-    return std::make_unique<Win32ChartWindow>(chart);
+    return std::make_unique<Win32ChartWindow>(chart, likelyParent);
 }
 
 }  // namespace chart

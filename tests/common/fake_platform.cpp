@@ -222,22 +222,22 @@ void fakeTakeMessage(winapi::MSG msg)
 
 namespace ui {
 
-std::unique_ptr<ControlWindow> makeButtonWindow(TControl&)
+std::unique_ptr<ControlWindow> makeButtonWindow(TControl&, ControlWindow*)
 {
     return std::make_unique<Fake<ControlWindow>>();
 }
 
-std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl&)
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl&, ControlWindow*)
 {
     return std::make_unique<Fake<ControlWindow>>();
 }
 
-std::unique_ptr<PanelWindow> makePanelWindow(TControl&)
+std::unique_ptr<PanelWindow> makePanelWindow(TControl&, ControlWindow*)
 {
     return std::make_unique<FakePanelWindow>();
 }
 
-std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl&)
+std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl&, ControlWindow*)
 {
     return std::make_unique<FakeCheckListWindow>();
 }
@@ -281,7 +281,7 @@ int windowExtentLimit()
 
 namespace chart {
 
-std::unique_ptr<ChartWindow> makeChartWindow(TChart&)
+std::unique_ptr<ChartWindow> makeChartWindow(TChart&, ui::ControlWindow*)
 {
     return std::make_unique<FakeChartWindow>();
 }

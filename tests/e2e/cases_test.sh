@@ -17,7 +17,8 @@ if [ "$platform" = wine ]; then
   use_own_wine_prefix "$4"
   # Without a window manager Wine frames its windows itself and closes them at once.
   wine_setting 'HKCU\Software\Wine\X11 Driver' Managed N
-  start_program() { "$WINE" "$program" >"$PRIVATE_RUNTIME_DIR/wine.log" 2>&1 & pid=$!; }
+  program_log=$PRIVATE_RUNTIME_DIR/wine.log
+  start_program() { "$WINE" "$program" >"$program_log" 2>&1 & pid=$!; }
   # at_density <dots an inch> <command...>: the command with the system at that density.
   at_density() {
     wine_setting 'HKCU\Control Panel\Desktop' LogPixels "$1" REG_DWORD

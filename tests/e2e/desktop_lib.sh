@@ -68,7 +68,8 @@ cursor_changed() {
 }
 # form_window: the program's visible top-level window on the current X display. xdotool gives up
 # when a window goes while it looks (Wine's helper windows come and go as a program starts): it
-# looks again.
+# looks again. When none shows within 20 s, it says on stderr which windows did and how the
+# program's output ends, where the caller writes it to the file $program_log.
 form_window() {
   local found deadline=$((SECONDS + 20))
   while [ "$SECONDS" -lt "$deadline" ]; do
@@ -76,6 +77,13 @@ form_window() {
     [ -n "$found" ] && { echo "${found%%$'\n'*}"; return 0; }
     sleep 0.1
   done
+  {
+    echo "no window named Form1 showed within 20 s; the windows shown:"
+    for found in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      echo "  $(xdotool getwindowname "$found" 2>/dev/null)"
+    done
+    [ -z "${program_log:-}" ] || { echo "the program's output ends:"; tail -n 5 "$program_log"; }
+  } >&2
   return 1
 }
 # geometry <window>: sets left, top, width and height of its client area on the screen.

@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_xvfb 1024x768x24
 use_own_wine_prefix "$3"
 wine_setting 'HKCU\Software\Wine\X11 Driver' Managed N
+program_log=$PRIVATE_RUNTIME_DIR/wine.log
 
 point() { xdotool mousemove $((left + ox + $1)) $((top + oy + $2)); }
 drag_steps() {  # drag_steps <first> <last>: Panel1, pressed at 60 80, moved on
@@ -44,7 +45,7 @@ tapped_held() {  # the same, closed while the button is still down
 for gesture in held tapped tapped_held; do
   ended=0
   for round in $(seq 1 "$rounds"); do
-    "$WINE" "$program" >"$PRIVATE_RUNTIME_DIR/wine.log" 2>&1 &
+    "$WINE" "$program" >"$program_log" 2>&1 &
     pid=$!
     window=$(form_window)
     geometry "$window"

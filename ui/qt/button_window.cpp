@@ -23,7 +23,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button)
+std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button, ControlWindow*)
 {
     return std::make_unique<ButtonWindow>(button);
 }

@@ -129,7 +129,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list)
+std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list, ControlWindow*)
 {
     return std::make_unique<QtCheckListWindow>(list);
 }

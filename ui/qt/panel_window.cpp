@@ -64,7 +64,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel)
+std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel, ControlWindow*)
 {
     return std::make_unique<QtPanelWindow>(panel);
 }

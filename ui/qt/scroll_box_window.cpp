@@ -28,7 +28,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox)
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox, ControlWindow*)
 {
     return std::make_unique<ScrollBoxWindow>(scrollBox);
 }

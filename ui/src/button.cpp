@@ -5,7 +5,7 @@
 
 namespace ui {
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, makeButtonWindow(*this))
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, makeButtonWindow(*this, OwnerWindow(AOwner)))
 {
     SetTabStop(true);
 }

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-TCheckListBox::TCheckListBox(TComponent* AOwner) : TWinControl(AOwner, makeCheckListWindow(*this))
+TCheckListBox::TCheckListBox(TComponent* AOwner) : TWinControl(AOwner, makeCheckListWindow(*this, OwnerWindow(AOwner)))
 {
     SetTabStop(true);
     items_.OnChange = [this] {

@@ -47,6 +47,12 @@ void TControl::SetName(const std::string& name)
     ShowAccessibleName();
 }
 
+ControlWindow* TControl::OwnerWindow(TComponent* owner)
+{
+    auto* control = dynamic_cast<TWinControl*>(owner);
+    return control != nullptr ? control->window_.get() : nullptr;
+}
+
 winapi::HWND TControl::Handle() const
 {
     return window_->handle();

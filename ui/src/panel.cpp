@@ -5,7 +5,7 @@
 
 namespace ui {
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, makePanelWindow(*this)) {}
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, makePanelWindow(*this, OwnerWindow(AOwner))) {}
 
 void TPanel::SetCaption(const std::string& value)
 {

@@ -10,11 +10,13 @@ namespace ui {
 
 class TControl;
 
-// Each control's window, made for the control, which gets its presses (see TControl::WindowPressed).
-std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button);
-std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox);
-std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel);
-std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list);
+// Each control's window, made for the control, which gets its presses (see TControl::WindowPressed),
+// inside likelyParent where the platform gains by knowing early where the window is going; the
+// window has no parent until it is given one all the same.
+std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button, ControlWindow* likelyParent);
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox, ControlWindow* likelyParent);
+std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel, ControlWindow* likelyParent);
+std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list, ControlWindow* likelyParent);
 std::unique_ptr<FormWindow> makeFormWindow();
 
 // Tells assistive technology news about window, which a screen reader speaks as it comes;

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, makeScrollBoxWindow(*this)) {}
+TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner, makeScrollBoxWindow(*this, OwnerWindow(AOwner))) {}
 
 const ClassInfo& TScrollBox::classInfo()
 {

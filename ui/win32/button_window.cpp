@@ -7,7 +7,10 @@ namespace {
 
 class ButtonWindow final : public Win32Window<ControlWindow> {
 public:
-    explicit ButtonWindow(TControl& button) : Win32Window(makeChildWindow(L"BUTTON", BS_PUSHBUTTON, 0), &button) {}
+    ButtonWindow(TControl& button, const ControlWindow* likelyParent)
+        : Win32Window(makeChildWindow(L"BUTTON", BS_PUSHBUTTON, 0, likelyParent), &button)
+    {
+    }
 
     void setCaption(const std::string& caption) override { setWindowText(hwnd(), caption); }
     // A button's face belongs to the theme; around it, its parent shows.
@@ -19,9 +22,9 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button)
+std::unique_ptr<ControlWindow> makeButtonWindow(TControl& button, ControlWindow* likelyParent)
 {
-    return std::make_unique<ButtonWindow>(button);
+    return std::make_unique<ButtonWindow>(button, likelyParent);
 }
 
 }  // namespace ui

@@ -16,10 +16,10 @@ namespace {
 // goes to the control, and checks nothing.
 class Win32CheckListWindow final : public Win32Window<CheckListWindow> {
 public:
-    explicit Win32CheckListWindow(TControl& list)
+    Win32CheckListWindow(TControl& list, const ControlWindow* likelyParent)
         : Win32Window(makeChildWindow(L"LISTBOX",
                                       LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                                      WS_EX_CLIENTEDGE),
+                                      WS_EX_CLIENTEDGE, likelyParent),
                       &list)
     {
         // A list is the window colour until its control gives it another, as the platform's lists are.
@@ -39,7 +39,7 @@ public:
         }
         applyItemHeight();
         SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        repaint();
     }
 
     void setChecked(int item, bool checked) override
@@ -49,7 +49,7 @@ public:
         ListBox_SetItemData(hwnd(), item, checked ? 1 : 0);
         RECT rect;
         ListBox_GetItemRect(hwnd(), item, &rect);
-        InvalidateRect(hwnd(), &rect, FALSE);
+        repaint(&rect, false);
         // Assistive technology hears the item's new state.
         NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd(), OBJID_CLIENT, item + 1);
     }
@@ -150,9 +150,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list)
+std::unique_ptr<CheckListWindow> makeCheckListWindow(TControl& list, ControlWindow* likelyParent)
 {
-    return std::make_unique<Win32CheckListWindow>(list);
+    return std::make_unique<Win32CheckListWindow>(list, likelyParent);
 }
 
 }  // namespace ui

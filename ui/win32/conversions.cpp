@@ -25,10 +25,18 @@ std::wstring wideText(std::string_view utf8)
     return wide;
 }
 
+// A control's caption and its name are often one text, set twice; reading a window's text costs
+// nothing, setting it a round trip to the system.
 void setWindowText(HWND window, std::string_view utf8)
 {
-    if (window != nullptr)
-        SetWindowTextW(window, wideText(utf8).c_str());
+    if (window == nullptr)
+        return;
+    const std::wstring text = wideText(utf8);
+    // One character more than the text has room for, so that a longer text shown never matches.
+    std::wstring shown(text.size() + 2, L'\0');
+    const int length = GetWindowTextW(window, shown.data(), static_cast<int>(shown.size()));
+    if (length != static_cast<int>(text.size()) || shown.compare(0, text.size(), text) != 0)
+        SetWindowTextW(window, text.c_str());
 }
 
 COLORREF colorRef(TColor color)

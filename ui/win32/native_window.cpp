@@ -31,6 +31,12 @@ NativeWindow::~NativeWindow()
     DestroyWindow(hwnd_);
 }
 
+void NativeWindow::repaint(const RECT* part, bool erase) const
+{
+    if (hwnd_ != nullptr && IsWindowVisible(hwnd_))
+        InvalidateRect(hwnd_, part, erase ? TRUE : FALSE);
+}
+
 // Other programs' windows and the platform's own have a procedure of their own.
 NativeWindow* NativeWindow::of(HWND window)
 {

@@ -9,16 +9,15 @@ namespace {
 
 class Win32PanelWindow final : public Win32Window<PanelWindow> {
 public:
-    explicit Win32PanelWindow(TControl& panel)
-        : Win32Window(makeChildWindow(ownWindowClass(L"MoveformPanel"), 0, 0), &panel)
+    Win32PanelWindow(TControl& panel, const ControlWindow* likelyParent)
+        : Win32Window(makeChildWindow(ownWindowClass(L"MoveformPanel"), 0, 0, likelyParent), &panel)
     {
     }
 
     void setCaption(const std::string& caption) override
     {
         caption_ = wideText(caption);
-        if (hwnd() != nullptr)
-            InvalidateRect(hwnd(), nullptr, TRUE);
+        repaint();
     }
 
     void setParentBackground(bool shown) override { parentBackground_ = shown; }
@@ -58,9 +57,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel)
+std::unique_ptr<PanelWindow> makePanelWindow(TControl& panel, ControlWindow* likelyParent)
 {
-    return std::make_unique<Win32PanelWindow>(panel);
+    return std::make_unique<Win32PanelWindow>(panel, likelyParent);
 }
 
 }  // namespace ui

@@ -31,16 +31,18 @@ HWND parkingWindow()
 
 }  // namespace
 
-HWND makeChildWindow(LPCWSTR windowClass, DWORD style, DWORD extendedStyle)
+HWND makeChildWindow(LPCWSTR windowClass, DWORD style, DWORD extendedStyle, const ControlWindow* likelyParent)
 {
+    const HWND parent = likelyParent != nullptr ? reinterpret_cast<HWND>(likelyParent->handle()) : nullptr;
     return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                           parkingWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                           parent != nullptr ? parent : parkingWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void setParentWindow(HWND child, HWND parent)
 {
-    if (child != nullptr)
-        SetParent(child, parent != nullptr ? parent : parkingWindow());
+    const HWND place = parent != nullptr ? parent : parkingWindow();
+    if (child != nullptr && GetParent(child) != place)
+        SetParent(child, place);
 }
 
 }  // namespace ui

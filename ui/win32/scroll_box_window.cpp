@@ -8,8 +8,9 @@ namespace {
 // A scroll box shows scroll bars only for content beyond its edges, which it never has here.
 class ScrollBoxWindow final : public Win32Window<ControlWindow> {
 public:
-    explicit ScrollBoxWindow(TControl& scrollBox)
-        : Win32Window(makeChildWindow(ownWindowClass(L"MoveformScrollBox"), 0, WS_EX_CLIENTEDGE), &scrollBox)
+    ScrollBoxWindow(TControl& scrollBox, const ControlWindow* likelyParent)
+        : Win32Window(makeChildWindow(ownWindowClass(L"MoveformScrollBox"), 0, WS_EX_CLIENTEDGE, likelyParent),
+                      &scrollBox)
     {
     }
 
@@ -34,9 +35,9 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox)
+std::unique_ptr<ControlWindow> makeScrollBoxWindow(TControl& scrollBox, ControlWindow* likelyParent)
 {
-    return std::make_unique<ScrollBoxWindow>(scrollBox);
+    return std::make_unique<ScrollBoxWindow>(scrollBox, likelyParent);
 }
 
 }  // namespace ui

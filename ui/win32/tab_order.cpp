@@ -6,8 +6,11 @@ void setTabStop(HWND window, bool stop)
 {
     if (window == nullptr)
         return;
+    // Reading the style costs nothing, changing it a round trip to the system.
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    SetWindowLongPtrW(window, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    const LONG_PTR wanted = stop ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP);
+    if (wanted != style)
+        SetWindowLongPtrW(window, GWL_STYLE, wanted);
 }
 
 void followInTabOrder(HWND window, HWND previous)

@@ -87,6 +87,9 @@ protected:
     TControl(TComponent* AOwner, std::unique_ptr<ControlWindow> window);
 
     ControlWindow& window() const { return *window_; }
+    // The window of owner where it is a windowed control, else null: a control nearly always goes
+    // in its owner, so its window is best first made there.
+    static ControlWindow* OwnerWindow(TComponent* owner);
     // The control's window as the kind it was made as.
     template <class W>
     W& windowAs() const

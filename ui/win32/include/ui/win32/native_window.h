@@ -69,6 +69,10 @@ protected:
     virtual void densityChanged() {}
     // Places and sizes the window, and its font, at the density of its screen.
     void followDensity();
+    // Has the window, or part of it, paint again. A window off the screen, hidden itself or
+    // under a hidden parent, paints whole as it shows, so it is left alone: the form's set-up
+    // changes every window many times before the form first shows.
+    void repaint(const RECT* part = nullptr, bool erase = true) const;
 
 private:
     template <class>
@@ -125,8 +129,7 @@ public:
     void setBackground(TColor color) override
     {
         colors_.setBackground(color);
-        if (hwnd() != nullptr)
-            InvalidateRect(hwnd(), nullptr, TRUE);
+        repaint();
     }
 
     void setFont(const TFont* own, TColor textColor) override
