@@ -7,7 +7,7 @@ build_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-wayland libxkbcommon-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
-  xvfb x11-utils xdotool procps libxcb1-dev libxcb-xfixes0-dev
+  xvfb x11-utils xdotool procps libxcb1-dev libxcb-xfixes0-dev libxcb-xinput-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fine-tuning a move from the keyboard on a real X server: while Panel1 is held with the mouse,
 # each arrow key moves it and the pointer by 8 pixels; Escape puts it back where the move
-# started, Enter keeps it where it is.
+# started, Enter keeps it where it is. Moved by a hand (input the server takes as a device's)
+# before and after the arrows, it follows both.
 set -euo pipefail
 program=$1
 xprobe=$2
@@ -36,6 +37,16 @@ xdotool key Up key Left key Return
 xdotool mousemove $((x + 60)) $((y + 60))  # after Enter the move is over: not followed
 xdotool mouseup 1
 check "Enter keeps it one step up and left" "$grey / $background" "$(eventually "$grey / $background" panel_at 25 26)"
+
+# Panel1 is at 25, 26 now.
+hand_to() { /usr/bin/python3 "$(dirname "$0")/hand_moves.py" "$@"; }
+xdotool mousemove "$x" "$y" mousedown 1
+hand_to $((x + 10)) $((y + 10)) $((x + 20)) $((y + 20)) $((x + 30)) $((y + 30))
+xdotool key Right key Right
+check "the pointer moved with the arrows" "$((x + 46)) $((y + 30))" "$(eventually "$((x + 46)) $((y + 30))" pointer_at)"
+hand_to $((x + 51)) $((y + 35)) $((x + 56)) $((y + 40))
+xdotool mouseup 1
+check "the hand's moves and the arrows' steps both taken" "$grey / $background" "$(eventually "$grey / $background" panel_at 81 66)"
 
 close_window "$xprobe" "$window" "$pid"
 wait "$pid" || fail "exit status after the close: $?"

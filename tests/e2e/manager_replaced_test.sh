@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A window manager started in place of the running one while Panel1 is held (mutter, which sets
-# up the monitors as it starts, and so makes the X server move the confined pointer) ends the
-# move with Panel1 where the pointer had taken it, and the pointer free.
-# Usage: manager_replaced_test.sh <openbox|xfwm4> <moveform> <xprobe>
+# mutter started in place of the running window manager while Panel1 is held and moved by a hand
+# ends the move with Panel1 where the pointer had taken it, and the pointer free. The pointer
+# moves meanwhile without the hand: the X server keeps it confined as mutter sets up the monitors,
+# and when mutter is the manager replaced, the pointer is put in the screen's far corner.
+# Usage: manager_replaced_test.sh <openbox|xfwm4|mutter> <moveform> <xprobe>
 set -euo pipefail
 manager=$1
 program=$2
@@ -25,7 +26,7 @@ arrow=$("$xprobe" cursor)
 x=$((left + 33 + 80)) y=$((top + 34 + 31))
 xdotool mousemove "$x" "$y" mousedown 1
 cursor_changed "$xprobe" "$arrow" >/dev/null || fail "no size-all pointer on the press"
-for step in $(seq 1 8); do xdotool mousemove $((x + 5 * step)) $((y + 5 * step)); done
+/usr/bin/python3 "$here/hand_moves.py" $(for step in $(seq 1 8); do echo $((x + 5 * step)) $((y + 5 * step)); done)
 check "Panel1 follows" "$grey" "$(eventually "$grey" "$xprobe" pixel 230 120 "$window")"
 
 old_manager=$(xprop -root _NET_SUPPORTING_WM_CHECK)

@@ -98,8 +98,12 @@ void MoveLoop::run()
         // window manager starting in place of another does: the move ends before that can
         // drag the control along.
         const windowsystem::ScreenChangeWatch screenChange([this] { finish(Outcome::Keep); });
+        // So does a move of the pointer that no device made: one comes as a window manager
+        // takes over from mutter.
+        serverMove_.emplace([this] { finish(Outcome::Keep); });
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
+        serverMove_.reset();
     }
     if (window_ && QWidget::mouseGrabber() == window_)
         window_->releaseMouse();
@@ -149,9 +153,16 @@ void MoveLoop::placePointer()
     startPointer_ = held(window_->mapToGlobal(grip));
     pointer_ = startPointer_;
     if (canMovePointer())
-        QCursor::setPos(window_->screen(), pointer_);
+        putPointer();
     else
         anchored_ = false;
+}
+
+void MoveLoop::putPointer()
+{
+    if (serverMove_)
+        serverMove_->placingPointer();
+    QCursor::setPos(window_->screen(), pointer_);
 }
 
 void MoveLoop::follow(QPoint pointer)
@@ -162,9 +173,11 @@ void MoveLoop::follow(QPoint pointer)
 
 void MoveLoop::step(QPoint offset)
 {
+    const QPoint before = pointer_;
     follow(pointer_ + offset);
-    if (canMovePointer())
-        QCursor::setPos(window_->screen(), pointer_);
+    // Held at an edge, the pointer stays, and no motion tells of it.
+    if (canMovePointer() && pointer_ != before)
+        putPointer();
 }
 
 void MoveLoop::finish(Outcome outcome)

@@ -1,12 +1,15 @@
 #pragma once
 // The window system's modal move loop: a window follows the pointer as if dragged by its caption.
 
+#include <optional>
+
 #include <QEventLoop>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 
 #include "modal_input.h"
+#include "windowsystem/server_pointer_move_watch.h"
 
 class QWidget;
 
@@ -24,7 +27,8 @@ public:
 
     // Returns when the move has ended: on a left-button release or Enter (the window stays where
     // it is), on Escape (it goes back), or when the pointer grab, the top-level window's
-    // activation or the window itself is lost, or the application quits. Each arrow key moves
+    // activation or the window itself is lost, the pointer is moved by anything but a device or
+    // the loop, or the application quits. Each arrow key moves
     // the window, and the pointer with it, by one step.
     void run();
 
@@ -35,6 +39,7 @@ private:
     enum class Outcome { Keep, Restore };
 
     void placePointer();
+    void putPointer();
     void follow(QPoint pointer);
     void step(QPoint offset);
     void finish(Outcome outcome);
@@ -50,6 +55,8 @@ private:
     // pointer takes it from the first pointer message, so that the window does not jump.
     bool anchored_ = true;
     QEventLoop loop_;
+    // While the loop runs on X11.
+    std::optional<windowsystem::ServerPointerMoveWatch> serverMove_;
 };
 
 }  // namespace winapi

@@ -1,0 +1,37 @@
+#pragma once
+// The pointer moved by the X server or another program rather than by the user's hand.
+
+#include <functional>
+
+#include <QAbstractNativeEventFilter>
+
+namespace windowsystem {
+
+// For its lifetime, calls moved each time the pointer moves without a device moving it: another
+// program puts it somewhere (a window manager starting in place of another does), and the server
+// then keeps it inside the window it is confined to. Each move of a device comes first as an
+// XInput 2 raw motion; any other as a pointer motion alone, which then goes no further. Nothing is
+// reported until a raw motion has come, nor on window systems other than X11.
+class ServerPointerMoveWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit ServerPointerMoveWatch(std::function<void()> moved);
+    ~ServerPointerMoveWatch() override;
+    ServerPointerMoveWatch(const ServerPointerMoveWatch&) = delete;
+    ServerPointerMoveWatch& operator=(const ServerPointerMoveWatch&) = delete;
+
+    // The program itself is about to put the pointer elsewhere: that move is not reported.
+    void placingPointer() { ++ownMoves_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<void()> moved_;
+    // The XInput extension's major opcode, or 0 where it is missing or the program is not on X11.
+    int inputOpcode_ = 0;
+    bool rawMotionSeen_ = false;
+    // Whether a device has moved since the last pointer motion.
+    bool deviceMoved_ = false;
+    int ownMoves_ = 0;
+};
+
+}  // namespace windowsystem

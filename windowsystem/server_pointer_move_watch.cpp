@@ -1,0 +1,88 @@
+#include "windowsystem/server_pointer_move_watch.h"
+
+#include <cstdint>
+#include <utility>
+
+#include <QCoreApplication>
+#include <xcb/xinput.h>
+
+#include "windowsystem/x11_connection.h"
+
+namespace windowsystem {
+namespace {
+
+int inputExtensionOpcode(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_input_id);
+    return extension != nullptr && extension->present != 0 ? extension->major_opcode : 0;
+}
+
+// Raw motions come only to a root window. The toolkit's own choice of events there is for all
+// devices, and a choice is kept per device, so this one, for the master devices, leaves it alone.
+void selectRawMotion(xcb_connection_t* connection, bool wanted)
+{
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                wanted ? static_cast<std::uint32_t>(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
+    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem > 0; xcb_screen_next(&screen))
+        xcb_input_xi_select_events(connection, screen.data->root, 1, &selection.head);
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+ServerPointerMoveWatch::ServerPointerMoveWatch(std::function<void()> moved) : moved_(std::move(moved))
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    xcb_connection_t* connection = x11Connection();
+    if (application == nullptr || connection == nullptr)
+        return;
+    inputOpcode_ = inputExtensionOpcode(connection);
+    if (inputOpcode_ == 0)
+        return;
+    application->installNativeEventFilter(this);
+    selectRawMotion(connection, true);
+}
+
+ServerPointerMoveWatch::~ServerPointerMoveWatch()
+{
+    if (inputOpcode_ == 0)
+        return;
+    if (xcb_connection_t* connection = x11Connection())
+        selectRawMotion(connection, false);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
+}
+
+// Seen as the event is taken from the server, before the toolkit makes a mouse event of it. The
+// toolkit drops a pointer motion that a later one in its queue replaces, but never a raw motion.
+bool ServerPointerMoveWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_GE_GENERIC:
+        if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+            generic->extension == inputOpcode_ && generic->event_type == XCB_INPUT_RAW_MOTION) {
+            rawMotionSeen_ = true;
+            deviceMoved_ = true;
+        }
+        return false;
+    case XCB_MOTION_NOTIFY:
+        if (!rawMotionSeen_ || std::exchange(deviceMoved_, false))
+            return false;
+        if (ownMoves_ > 0) {
+            --ownMoves_;
+            return false;
+        }
+        if (moved_)
+            moved_();
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace windowsystem
