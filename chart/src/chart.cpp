@@ -14,9 +14,9 @@
 namespace chart {
 
 TChart::TChart(ui::TComponent* AOwner)
-    : ui::TWinControl(AOwner, makeChartWindow(*this, OwnerWindow(AOwner))), title_([this] { titleChanged(); }), legend_(changeNotice()),
-      backWall_(changeNotice()), leftAxis_(changeNotice()), bottomAxis_(changeNotice()), rightAxis_(changeNotice()),
-      topAxis_(changeNotice()), depthAxis_(changeNotice())
+    : ui::TWinControl(AOwner, makeChartWindow(*this, OwnerWindow(AOwner))), title_([this] { titleChanged(); }),
+      legend_(changeNotice()), backWall_(changeNotice()), leftAxis_(changeNotice()), bottomAxis_(changeNotice()),
+      rightAxis_(changeNotice()), topAxis_(changeNotice()), depthAxis_(changeNotice())
 {
     title_.Text->Add("TChart");
 }

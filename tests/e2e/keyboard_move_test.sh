@@ -46,7 +46,8 @@ xdotool key Right key Right
 check "the pointer moved with the arrows" "$((x + 46)) $((y + 30))" "$(eventually "$((x + 46)) $((y + 30))" pointer_at)"
 hand_to $((x + 51)) $((y + 35)) $((x + 56)) $((y + 40))
 xdotool mouseup 1
-check "the hand's moves and the arrows' steps both taken" "$grey / $background" "$(eventually "$grey / $background" panel_at 81 66)"
+check "the hand's moves and the arrows' steps both taken" "$grey / $background" \
+  "$(eventually "$grey / $background" panel_at 81 66)"
 
 close_window "$xprobe" "$window" "$pid"
 wait "$pid" || fail "exit status after the close: $?"

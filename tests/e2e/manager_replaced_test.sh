@@ -2,7 +2,7 @@
 # mutter started in place of the running window manager while Panel1 is held and moved by a hand
 # ends the move with Panel1 where the pointer had taken it, and the pointer free. The pointer
 # moves meanwhile without the hand: the X server keeps it confined as mutter sets up the monitors,
-# and when mutter is the manager replaced, the pointer is put in the screen's far corner.
+# and when mutter is the manager replaced, it goes to the form's far corner.
 # Usage: manager_replaced_test.sh <openbox|xfwm4|mutter> <moveform> <xprobe>
 set -euo pipefail
 manager=$1
