@@ -1,38 +1,28 @@
 #include "windowsystem/outside_destruction.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QWidget>
 
 #include "windowsystem/x11_connection.h"
+#include "windowsystem/x11_event_watch.h"
 
 namespace windowsystem {
 namespace {
 
-class DestructionWatch final : public QObject, public QAbstractNativeEventFilter {
+class DestructionWatch final : public QObject, public X11EventWatch {
 public:
     DestructionWatch(QWidget& topLevel, std::function<void()> destroyed)
         : QObject(&topLevel), topLevel_(topLevel), destroyed_(std::move(destroyed))
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    ~DestructionWatch() override
+private:
+    bool x11Event(const xcb_generic_event_t& event) override
     {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            application->removeNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        if (kindOf(event) != XCB_DESTROY_NOTIFY)
             return false;
         // The native window is looked up now: changing a window's flags makes it a new one.
-        const auto* destroy = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (destroy->window == static_cast<xcb_window_t>(topLevel_.internalWinId()) && destroyed_)
+        const auto& destroy = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+        if (destroy.window == static_cast<xcb_window_t>(topLevel_.internalWinId()) && destroyed_)
             // Not from inside the toolkit's event handling: what it calls may destroy this watch.
             // A second notice queued before the first is handled finds the call already made.
             QMetaObject::invokeMethod(
@@ -44,7 +34,6 @@ public:
         return false;
     }
 
-private:
     QWidget& topLevel_;
     std::function<void()> destroyed_;
 };

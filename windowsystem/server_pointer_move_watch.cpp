@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include <QCoreApplication>
 #include <xcb/xinput.h>
 
 #include "windowsystem/x11_connection.h"
@@ -35,38 +34,30 @@ void selectRawMotion(xcb_connection_t* connection, bool wanted)
 
 ServerPointerMoveWatch::ServerPointerMoveWatch(std::function<void()> moved) : moved_(std::move(moved))
 {
-    QCoreApplication* application = QCoreApplication::instance();
+    if (!watching())
+        return;
     xcb_connection_t* connection = x11Connection();
-    if (application == nullptr || connection == nullptr)
-        return;
     inputOpcode_ = inputExtensionOpcode(connection);
-    if (inputOpcode_ == 0)
-        return;
-    application->installNativeEventFilter(this);
-    selectRawMotion(connection, true);
+    if (inputOpcode_ != 0)
+        selectRawMotion(connection, true);
 }
 
 ServerPointerMoveWatch::~ServerPointerMoveWatch()
 {
-    if (inputOpcode_ == 0)
-        return;
-    if (xcb_connection_t* connection = x11Connection())
+    if (xcb_connection_t* connection = x11Connection(); inputOpcode_ != 0 && connection != nullptr)
         selectRawMotion(connection, false);
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->removeNativeEventFilter(this);
 }
 
 // Seen as the event is taken from the server, before the toolkit makes a mouse event of it. The
 // toolkit drops a pointer motion that a later one in its queue replaces, but never a raw motion.
-bool ServerPointerMoveWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
 {
-    if (eventType != "xcb_generic_event_t")
+    if (inputOpcode_ == 0)
         return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    switch (event->response_type & 0x7f) {
+    switch (kindOf(event)) {
     case XCB_GE_GENERIC:
-        if (const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-            generic->extension == inputOpcode_ && generic->event_type == XCB_INPUT_RAW_MOTION) {
+        if (const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
+            generic.extension == inputOpcode_ && generic.event_type == XCB_INPUT_RAW_MOTION) {
             rawMotionSeen_ = true;
             deviceMoved_ = true;
         }

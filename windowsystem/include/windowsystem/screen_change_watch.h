@@ -2,8 +2,9 @@
 // The screen reconfigured under a running program.
 
 #include <functional>
+#include <utility>
 
-#include <QAbstractNativeEventFilter>
+#include "windowsystem/x11_event_watch.h"
 
 namespace windowsystem {
 
@@ -12,18 +13,14 @@ namespace windowsystem {
 // starts and sets up the monitors, also in place of another. The server then moves the pointer
 // on its own, to where its confinement's bounds put it. Nothing is reported on window systems
 // other than X11.
-class ScreenChangeWatch final : public QAbstractNativeEventFilter {
+class ScreenChangeWatch final : public X11EventWatch {
 public:
-    explicit ScreenChangeWatch(std::function<void()> changed);
-    ~ScreenChangeWatch() override;
-    ScreenChangeWatch(const ScreenChangeWatch&) = delete;
-    ScreenChangeWatch& operator=(const ScreenChangeWatch&) = delete;
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    explicit ScreenChangeWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
 
 private:
+    bool x11Event(const xcb_generic_event_t& event) override;
+
     std::function<void()> changed_;
-    bool watching_ = false;
 };
 
 }  // namespace windowsystem

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include <QAbstractNativeEventFilter>
+#include "windowsystem/x11_event_watch.h"
 
 namespace windowsystem {
 
@@ -12,19 +12,17 @@ namespace windowsystem {
 // then keeps it inside the window it is confined to. Each move of a device comes first as an
 // XInput 2 raw motion; any other as a pointer motion alone, which then goes no further. Nothing is
 // reported until a raw motion has come, nor on window systems other than X11.
-class ServerPointerMoveWatch final : public QAbstractNativeEventFilter {
+class ServerPointerMoveWatch final : public X11EventWatch {
 public:
     explicit ServerPointerMoveWatch(std::function<void()> moved);
     ~ServerPointerMoveWatch() override;
-    ServerPointerMoveWatch(const ServerPointerMoveWatch&) = delete;
-    ServerPointerMoveWatch& operator=(const ServerPointerMoveWatch&) = delete;
 
     // The program itself is about to put the pointer elsewhere: that move is not reported.
     void placingPointer() { ++ownMoves_; }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
 private:
+    bool x11Event(const xcb_generic_event_t& event) override;
+
     std::function<void()> moved_;
     // The XInput extension's major opcode, or 0 where it is missing or the program is not on X11.
     int inputOpcode_ = 0;
