@@ -6,6 +6,8 @@ WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 
 SHELL := /bin/bash
+# The tests' and benchmarks' Python helpers import each other: no byte code left in the tree.
+export PYTHONDONTWRITEBYTECODE := 1
 .SHELLFLAGS := -o pipefail -c
 
 ifeq ($(VERBOSE),1)
