@@ -192,6 +192,8 @@ TEST_F(ScreenReader, EachControlHasItsRoleAndName)
         const wchar_t* name;
     } expected[]{
         {form.Panel1, ROLE_SYSTEM_PANE, L"Panel1"},
+        {form.Button1, ROLE_SYSTEM_PUSHBUTTON, L"Button1"},
+        {form.BitBtn1, ROLE_SYSTEM_PUSHBUTTON, L"BitBtn1"},
         {form.ScrollBox1, ROLE_SYSTEM_PANE, L"ScrollBox1"},
         {form.CheckListBox1, ROLE_SYSTEM_LIST, L"CheckListBox1"},
         {form.Chart1, ROLE_SYSTEM_CHART, L"棒グラフの例"},
@@ -202,6 +204,26 @@ TEST_F(ScreenReader, EachControlHasItsRoleAndName)
         EXPECT_EQ(role(*object), control.role) << control.control->GetName();
         EXPECT_EQ(name(*object), control.name) << control.control->GetName();
     }
+}
+
+// A button's face shows its caption alone; without one it is still named, as the control.
+TEST_F(ScreenReader, AButtonWithoutCaptionIsNamedByItsName)
+{
+    ui::TButton& button = *real.form->Button1;
+    Held<IAccessible> object;
+    ASSERT_TRUE(objectOf(button, object));
+    const auto faceText = [&] {
+        wchar_t shown[32]{};
+        GetWindowTextW(windowOf(button), shown, 32);
+        return std::wstring(shown);
+    };
+    button.Caption = "";
+    EXPECT_EQ(faceText(), L"");
+    EXPECT_EQ(name(*object), L"Button1");
+    EXPECT_EQ(role(*object), ROLE_SYSTEM_PUSHBUTTON);
+    button.Caption = "OK";
+    EXPECT_EQ(faceText(), L"OK");
+    EXPECT_EQ(name(*object), L"OK");
 }
 
 TEST_F(ScreenReader, TheListIsOfCheckButtonsWithTheirChecks)
