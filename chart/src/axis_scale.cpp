@@ -51,7 +51,10 @@ std::vector<double> labelValues(const AxisScale& scale, double increment, double
         return {scale.minimum};
     std::vector<double> values;
     for (int index = 0; index < maxLabels; ++index) {
-        const double value = scale.minimum + index * step;
+        double value = scale.minimum + index * step;
+        // A scale through zero labels it "0", not the rounding left of minimum + index * step.
+        if (std::abs(value) < step * valueSlack)
+            value = 0;
         if (value > scale.maximum + range * valueSlack)
             break;
         // Where a step is finer than the bounds' own rounding, several steps land on one value.

@@ -45,6 +45,18 @@ TEST_F(ChartOnForm, LabelsStandBesideTheirValuesAndBarsOnTheScale)
     EXPECT_EQ(shown.bars[1].rect.top, plot.top);
 }
 
+// -0.3 + 3 * 0.1 is not exactly 0 in floating point; the label still reads "0".
+TEST_F(ChartOnForm, AScaleThroughZeroLabelsItZero)
+{
+    chart->LeftAxis->Minimum = -0.3;
+    chart->LeftAxis->Maximum = 0.3;
+    chart->LeftAxis->Increment = 0.1;
+    std::vector<std::string> texts;
+    for (const chart::TextLayout& label : layout().leftAxis.labels)
+        texts.push_back(label.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}));
+}
+
 TEST_F(ChartOnForm, LegendTakesItsWidestTextFromTheRightEdge)
 {
     chart->Legend->Visible = true;
