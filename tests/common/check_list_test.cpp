@@ -56,6 +56,11 @@ TEST_F(CheckList, ItemsKeepTheirChecksAndNewOnesStartUnchecked)
     list.Items->Add("EEE");
     EXPECT_EQ(held(), (std::vector<bool>{false}));
     EXPECT_EQ(window().checked, held());
+    // Items given anew are new items, even where one stands in an old one's place.
+    list.SetChecked(0, true);
+    list.Items->Assign({"X", "Y"});
+    EXPECT_EQ(held(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(window().checked, held());
 }
 
 }  // namespace

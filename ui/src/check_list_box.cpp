@@ -12,6 +12,7 @@ TCheckListBox::TCheckListBox(TComponent* AOwner) : TWinControl(AOwner, makeCheck
 {
     SetTabStop(true);
     items_.OnChange = [this] {
+        checked_.resize(static_cast<std::size_t>(items_.LinesKept()));
         checked_.resize(static_cast<std::size_t>(items_.Count()), false);
         showItems();
     };

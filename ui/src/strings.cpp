@@ -7,12 +7,14 @@ namespace ui {
 void TStrings::Clear()
 {
     lines_.clear();
+    linesKept_ = 0;
     changed();
 }
 
 int TStrings::Add(const std::string& line)
 {
     lines_.push_back(line);
+    linesKept_ = Count() - 1;
     changed();
     return Count() - 1;
 }
@@ -20,6 +22,7 @@ int TStrings::Add(const std::string& line)
 void TStrings::Assign(std::vector<std::string> lines)
 {
     lines_ = std::move(lines);
+    linesKept_ = 0;
     changed();
 }
 

@@ -19,8 +19,8 @@ public:
     void SetItemHeight(int value);
     Property<TCheckListBox, int, &TCheckListBox::GetItemHeight, &TCheckListBox::SetItemHeight> ItemHeight{this};
 
-    // The items' texts. An item keeps its check while it keeps its place; new items start
-    // unchecked.
+    // The items' texts. An item keeps its check while the items are only added to; new items,
+    // and all the items that Assign gives, start unchecked.
     TStrings* const Items{&items_};
 
     // Whether the item at Index is checked; false for an index of no item, where setting does

@@ -21,12 +21,16 @@ public:
     int Count() const { return static_cast<int>(lines_.size()); }
     const std::string& operator[](int index) const { return lines_.at(static_cast<std::size_t>(index)); }
     const std::vector<std::string>& Lines() const { return lines_; }
+    // How many of the first lines the last change left as they were: all but the new one after
+    // Add, none after Clear or Assign.
+    int LinesKept() const { return linesKept_; }
 
     std::function<void()> OnChange;
 
 private:
     void changed();
     std::vector<std::string> lines_;
+    int linesKept_ = 0;
 };
 
 }  // namespace ui
