@@ -39,6 +39,11 @@ bool filled(const RecordingCanvas& canvas, const chart::RectF& area)
     return std::any_of(canvas.fills.begin(), canvas.fills.end(), [&](const DrawnFill& fill) { return fill.area == area; });
 }
 
+bool boxed(const RecordingCanvas& canvas, const chart::RectF& box)
+{
+    return std::any_of(canvas.boxes.begin(), canvas.boxes.end(), [&](const DrawnBox& drawn) { return drawn.box == box; });
+}
+
 // The callout's head: a square of 3 at the bar's end of the first mark's arrow.
 chart::RectF headOfFirstMark(const chart::ChartLayout& layout)
 {
@@ -67,6 +72,12 @@ const auto axisLine = [](const Drawn& drawn) { return linesWith(drawn.canvas, dr
 const auto markArrow = [](const Drawn& drawn) { return linesWith(drawn.canvas, drawn.layout.marks.at(0).arrow) != nullptr; };
 const auto calloutHead = [](const Drawn& drawn) { return filled(drawn.canvas, headOfFirstMark(drawn.layout)); };
 const auto plotFill = [](const Drawn& drawn) { return filled(drawn.canvas, drawn.layout.plot); };
+const auto legendBox = [](const Drawn& drawn) {
+    return drawn.layout.legend.has_value() && boxed(drawn.canvas, drawn.layout.legend->box);
+};
+const auto markCard = [](const Drawn& drawn) {
+    return !drawn.layout.marks.empty() && boxed(drawn.canvas, drawn.layout.marks[0].text.box);
+};
 const auto tickLines = [](const Drawn& drawn) {
     const auto& ticks = drawn.layout.leftAxis.ticks;
     return !ticks.empty() && std::all_of(ticks.begin(), ticks.end(), [&](const chart::TickMark& tick) {
@@ -86,6 +97,8 @@ const ShownCase shownCases[] = {
     {"ClearWall", [](FormWithChart& f) { f.chart->BackWall->Brush->Style = chart::bsClear; }, plotFill, false},
     {"Ticks", [](FormWithChart&) {}, tickLines, true},
     {"TicksOfLength0", [](FormWithChart& f) { f.chart->LeftAxis->TickLength = 0; }, tickLines, false},
+    {"Legend", [](FormWithChart& f) { f.chart->Legend->Visible = true; }, legendBox, true},
+    {"MarkCard", showMarks, markCard, true},
 };
 
 struct ChartShows : testing::TestWithParam<ShownCase>, FormWithChart {};
