@@ -93,7 +93,8 @@ struct ScreenReaderKeys::HeldKey {
 ScreenReaderKeys::ScreenReaderKeys() : bus_(connectionName)
 {
     // The bus's signals reach a slot by name only, and this class has none of its own: the
-    // registry's change of listeners starts a timer that asks for them as the loop next runs.
+    // registry's change of listeners starts a timer that asks for them as the loop next runs, or
+    // as the next key comes, when that is sooner.
     listenersChanged_.setSingleShot(true);
     listenersChanged_.setInterval(0);
     connect(&listenersChanged_, &QTimer::timeout, this, &ScreenReaderKeys::askForListeners);
@@ -127,7 +128,9 @@ bool ScreenReaderKeys::hold(QObject& receiver, const QEvent& event)
     return true;
 }
 
-// Keys are held only while a reader listens on the accessibility bus, as Qt holds them.
+// Keys are held only while a reader listens on the accessibility bus, as Qt holds them. Qt
+// starts holding them as soon as it learns of a listener, asking the registry there and then;
+// this asks too before it lets a key through, lest the key take Qt's short wait instead.
 bool ScreenReaderKeys::listenersWanted()
 {
     if (!QAccessible::isActive())
@@ -145,25 +148,24 @@ bool ScreenReaderKeys::listenersWanted()
             bus_.connect(registryService, registryPath, registryInterface, QString::fromLatin1(change),
                          &listenersChanged_, SLOT(start()));
         askForListeners();
+    } else if (listenersChanged_.isActive()) {
+        listenersChanged_.stop();
+        askForListeners();
     }
     return listeners_;
 }
 
 void ScreenReaderKeys::askForListeners()
 {
-    const QDBusMessage ask = registryCall(registryPath, registryInterface, QStringLiteral("GetRegisteredEvents"));
-    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(ask), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
-        const QDBusMessage reply = call->reply();
-        listeners_ = false;
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            const auto events = reply.arguments().constFirst().value<QDBusArgument>();
-            events.beginArray();
-            listeners_ = !events.atEnd();
-            events.endArray();
-        }
-        call->deleteLater();
-    });
+    const QDBusMessage reply =
+        bus_.call(registryCall(registryPath, registryInterface, QStringLiteral("GetRegisteredEvents")));
+    // Without an answer the listeners are taken to be those known before, as Qt takes them.
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return;
+    const auto events = reply.arguments().constFirst().value<QDBusArgument>();
+    events.beginArray();
+    listeners_ = !events.atEnd();
+    events.endArray();
 }
 
 void ScreenReaderKeys::answered(HeldKey& key, bool taken)
