@@ -4,8 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "accessibility_calls.h"
 #include "platform.h"
-#include "ui/win32/accessibility_calls.h"
 #include "ui/win32/accessible_object.h"
 #include "ui/win32/conversions.h"
 

@@ -12,11 +12,13 @@
 
 namespace ui {
 
-// A call of a library of the system's, the library loaded for it; null where either is missing.
+// A call of a library of the system's, the library loaded for it from system32 alone, never from
+// the program's folder, where anyone may have put a library of that name; null where either is
+// missing.
 template <class Function>
 Function* libraryCall(const wchar_t* library, const char* name)
 {
-    const HMODULE module = LoadLibraryW(library);
+    const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return module != nullptr ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
                              : nullptr;
 }
