@@ -3,7 +3,8 @@
 # own, in a copy of the build tree's prefix: its keys and presses then reach only its windows,
 # whatever else runs meanwhile. Each --system32 library goes into the copy's system32, as one of
 # the system's own. The copy goes when the program has ended.
-# Usage: tests/win32/own_wine.sh <the build tree's Wine prefix> [--system32 <library>]... <program> [argument...]
+# Usage: tests/win32/own_wine.sh <the build tree's Wine prefix> [--system32 <library>]...
+#        <program> [argument...]
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 . "$scripts/wine_lib.sh"

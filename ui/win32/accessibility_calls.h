@@ -1,8 +1,8 @@
 #pragma once
-// The calls of the system's accessibility libraries (oleacc, oleaut32) that the windows' objects
-// make. The libraries are loaded when a window is first asked for an object, not at start: most
-// runs have no assistive technology, and loaded they cost memory from the first moment. Where a
-// library or a call is missing, each call fails as the call itself would.
+// The calls of the system's accessibility libraries (oleacc, oleaut32, UI Automation's) that the
+// windows' objects make. The libraries are loaded when a window is first asked for an object,
+// not at start: most runs have no assistive technology, and loaded they cost memory from the
+// first moment. Where a library or a call is missing, each call fails as the call itself would.
 
 #include <string_view>
 
