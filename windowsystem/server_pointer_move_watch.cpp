@@ -1,7 +1,10 @@
 #include "windowsystem/server_pointer_move_watch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+
+#include <QScreen>
 
 #include <xcb/xinput.h>
 
@@ -48,6 +51,25 @@ ServerPointerMoveWatch::~ServerPointerMoveWatch()
         selectRawMotion(connection, false);
 }
 
+// Qt keeps a screen's origin in the window system's pixels and scales the rest of its coordinates.
+void ServerPointerMoveWatch::placingPointer(const QScreen& screen, QPoint point)
+{
+    if (inputOpcode_ == 0)
+        return;
+    const QPoint origin = screen.geometry().topLeft();
+    placings_.push_back(origin + (point - origin) * screen.devicePixelRatio());
+}
+
+// A motion to where the program put the pointer is its own, and so are those it replaced.
+bool ServerPointerMoveWatch::placedByProgram(QPoint rootPoint)
+{
+    const auto placed = std::find(placings_.begin(), placings_.end(), rootPoint);
+    if (placed == placings_.end())
+        return false;
+    placings_.erase(placings_.begin(), std::next(placed));
+    return true;
+}
+
 // Seen as the event is taken from the server, before the toolkit makes a mouse event of it. The
 // toolkit drops a pointer motion that a later one in its queue replaces, but never a raw motion.
 bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
@@ -62,16 +84,19 @@ bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
             deviceMoved_ = true;
         }
         return false;
-    case XCB_MOTION_NOTIFY:
-        if (!rawMotionSeen_ || std::exchange(deviceMoved_, false))
+    case XCB_MOTION_NOTIFY: {
+        if (std::exchange(deviceMoved_, false))
             return false;
-        if (ownMoves_ > 0) {
-            --ownMoves_;
+        const auto& motion = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+        // Come late, after the program has put the pointer further, it would take the pointer back.
+        if (placedByProgram(QPoint(motion.root_x, motion.root_y)))
+            return true;
+        if (!rawMotionSeen_)
             return false;
-        }
         if (moved_)
             moved_();
         return true;
+    }
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 # from BitBtn1 Right must leave the focus where it is, even once the listener has answered, and
 # the Left after it must go on from there. Every key, the first one after a listener appears too,
 # waits for the program's own long wait, not Qt's short one, which says on stderr when it runs out.
+# The reader is told the modifiers as the X server holds them: Super is Mod4, and Caps Lock counts.
 set -euo pipefail
 . "$(dirname "$0")/accessibility_session.sh"
 enter_accessibility_session "$0" "$@"
@@ -44,6 +45,9 @@ start_listener
 xdotool key Tab
 check "the first key for the new reader reaches the program" CheckListBox1 "$(eventually CheckListBox1 focused)"
 answered Tab
+xdotool key Caps_Lock super+Tab Caps_Lock
+offered_tab() { grep "^Tab " "$listener_log" | tail -1; }
+check "Tab with Super held and Caps Lock on" "Tab 66" "$(eventually "Tab 66" offered_tab)"
 kill "$listener"
 
 close_window "$2" "$window" "$pid"

@@ -161,7 +161,7 @@ void MoveLoop::placePointer()
 void MoveLoop::putPointer()
 {
     if (serverMove_)
-        serverMove_->placingPointer();
+        serverMove_->placingPointer(*window_->screen(), pointer_);
     QCursor::setPos(window_->screen(), pointer_);
 }
 

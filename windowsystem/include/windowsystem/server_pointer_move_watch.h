@@ -1,9 +1,14 @@
 #pragma once
 // The pointer moved by the X server or another program rather than by the user's hand.
 
+#include <deque>
 #include <functional>
 
+#include <QPoint>
+
 #include "windowsystem/x11_event_watch.h"
+
+class QScreen;
 
 namespace windowsystem {
 
@@ -17,11 +22,13 @@ public:
     explicit ServerPointerMoveWatch(std::function<void()> moved);
     ~ServerPointerMoveWatch() override;
 
-    // The program itself is about to put the pointer elsewhere: that move is not reported.
-    void placingPointer() { ++ownMoves_; }
+    // The program itself is about to put the pointer at point on screen, as QCursor::setPos
+    // does: the motion that takes it there is not reported, and goes no further.
+    void placingPointer(const QScreen& screen, QPoint point);
 
 private:
     bool x11Event(const xcb_generic_event_t& event) override;
+    bool placedByProgram(QPoint rootPoint);
 
     std::function<void()> moved_;
     // The XInput extension's major opcode, or 0 where it is missing or the program is not on X11.
@@ -29,7 +36,10 @@ private:
     bool rawMotionSeen_ = false;
     // Whether a device has moved since the last pointer motion.
     bool deviceMoved_ = false;
-    int ownMoves_ = 0;
+    // Where the program has put the pointer since the last of its moves that came back, in the
+    // root window's pixels, oldest first. The toolkit drops a motion that a later one replaces,
+    // and puts the pointer nowhere it already is, so some never come back.
+    std::deque<QPoint> placings_;
 };
 
 }  // namespace windowsystem
