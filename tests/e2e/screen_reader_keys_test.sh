@@ -20,8 +20,9 @@ start_listener() {  # waits until a new listener listens; it is $listener
   listener=$!
   until_true grep -q listening "$listener_log" || fail "the listener did not start"
 }
-answered() {  # answered <key>: waits until the listener has answered the key's release
-  until_true grep -qx "released $1" "$listener_log" || fail "the listener did not answer $1"
+answered() {  # answered <key>: waits until the listener has answered the key's release, and its press
+  until_true grep -qx "released $1" "$listener_log" || { fail "the listener did not answer $1"; return; }
+  grep -qx "pressed $1" "$listener_log" || fail "the listener was not offered $1 pressed"
 }
 
 env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$program" 2>"$program_log" &
@@ -30,6 +31,7 @@ window=$(form_window)
 start_listener
 xdotool windowfocus --sync "$window" key Tab
 check "Tab, answered late, reaches the program" BitBtn1 "$(eventually BitBtn1 focused)"
+answered Tab
 xdotool key Right
 answered Right
 check "the key the reader took stays with it" BitBtn1 "$(focused)"
