@@ -37,7 +37,7 @@ help:
 	@echo "make package        build the Debian package in $(PACKAGE_BUILD)/, from a build without tests"
 	@echo "make package-check  install that package into a fresh Debian 12 root and open it there (root, network)"
 	@echo "make setup          install the Debian packages that building and running need"
-	@echo "make clean          remove $(BUILD)/, $(WINDOWS_BUILD)/ and $(PACKAGE_BUILD)/"
+	@echo "make clean          remove $(BUILD)/, $(WINDOWS_BUILD)/, $(PACKAGE_BUILD)/ and the test and bench trees"
 	@echo "make help           this list; add VERBOSE=1 to any target to see every command"
 
 setup:
@@ -96,5 +96,6 @@ bench:
 	scripts/setup.sh test
 	JOBS=$(JOBS) scripts/bench.sh
 
+# With the trees the sanitized tests, the fuzzer and the benchmarks build.
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(PACKAGE_BUILD) build-sanitize build-fuzz build-bench build-bench-windows

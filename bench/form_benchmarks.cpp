@@ -158,8 +158,6 @@ BENCHMARK_CAPTURE(dragOnGeneratedForm, flat, Arrangement::Flat, false)
 BENCHMARK_CAPTURE(dragOnGeneratedForm, flat_repaint, Arrangement::Flat, true)
     ->Arg(6)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The same moves made by Qt alone, as any Qt program moves a widget: what a drag costs the toolkit
-// itself, which grows with the widgets the moved one shares its parent with.
 // How building a list grows with its items: from the description's text to the platform's list.
 void buildGeneratedList(benchmark::State& state)
 {
@@ -167,6 +165,8 @@ void buildGeneratedList(benchmark::State& state)
 }
 BENCHMARK(buildGeneratedList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same moves made by Qt alone, as any Qt program moves a widget: what a drag costs the toolkit
+// itself, which grows with the widgets the moved one shares its parent with.
 void moveOnGeneratedForm(benchmark::State& state, bool repaint)
 {
     ShownGeneratedForm shown(static_cast<int>(state.range(0)), Arrangement::Flat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include <QPainter>
@@ -19,14 +20,13 @@ public:
 
     void fill(const RectF& area, ui::TColor color) override { painter_.fillRect(toQt(area), ui::qtColor(color)); }
 
-    // With a cosmetic pen: one pixel wide whatever the painter's scale.
     void drawLines(std::span<const LineF> lines, ui::TColor color, LineStyle style) override
     {
         std::vector<QLineF> shown;
         shown.reserve(lines.size());
         for (const LineF& line : lines)
             shown.push_back(toQt(line));
-        painter_.setPen(QPen(ui::qtColor(color), 0, style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine));
+        painter_.setPen(linePen(color, style));
         painter_.drawLines(shown.data(), static_cast<int>(shown.size()));
     }
 
@@ -46,6 +46,16 @@ public:
     }
 
 private:
+    // A cosmetic pen, whose width is in device pixels; the screen's scale, device pixels a unit,
+    // is in the painter's transformation.
+    QPen linePen(ui::TColor color, LineStyle style) const
+    {
+        const int pixels = linePixels(style, std::abs(painter_.deviceTransform().m11()));
+        QPen pen(ui::qtColor(color), pixels, style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+        pen.setCosmetic(true);
+        return pen;
+    }
+
     QPainter& painter_;
 };
 

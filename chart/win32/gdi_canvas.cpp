@@ -1,6 +1,5 @@
 #include "gdi_canvas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,9 +52,8 @@ void GdiCanvas::drawLine(const LineF& line)
 
 void GdiCanvas::drawLines(std::span<const LineF> lines, ui::TColor color, LineStyle style)
 {
-    // A line is one unit wide, in whole pixels; only a pen one pixel wide draws dots.
-    const int width = style == LineStyle::Dotted ? 1 : std::max(1, static_cast<int>(std::lround(scale_)));
-    const HPEN pen = CreatePen(style == LineStyle::Dotted ? PS_DOT : PS_SOLID, width, ui::colorRef(color));
+    const HPEN pen =
+        CreatePen(style == LineStyle::Dotted ? PS_DOT : PS_SOLID, linePixels(style, scale_), ui::colorRef(color));
     {
         const ui::SelectedObject selected(dc_, pen);
         for (const LineF& line : lines)

@@ -92,4 +92,24 @@ TEST_F(RenderedChart, TheUnfilledBackWallShowsTheChartsOwnColour)
     EXPECT_NE(image.pixelColor(insidePlot), QColor(Qt::white));
 }
 
+// On a screen of two device pixels a unit, as at a scale factor of 2, a solid line is two
+// pixels wide, as the Windows build draws it at 192 dots an inch; a grid line stays one.
+TEST_F(RenderedChart, ASolidLineIsAUnitWideOnAScaledScreen)
+{
+    QImage scaled(QSize(chart().Width, chart().Height) * 2, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(2);
+    ui::widgetOf(chart())->render(&scaled);
+    const auto darkRun = [&](QPoint from, QPoint step) {
+        while (scaled.rect().contains(from) && qGray(scaled.pixel(from)) > 128)
+            from += step;
+        int run = 0;
+        for (; scaled.rect().contains(from) && qGray(scaled.pixel(from)) < 128; from += step)
+            ++run;
+        return run;
+    };
+    // Across the left axis line, half way up the plot, from the labels' side.
+    const int y = static_cast<int>(2 * (layout.plot.top + layout.plot.height / 2)) + 1;
+    EXPECT_EQ(darkRun({static_cast<int>(2 * layout.plot.left) - 4, y}, {1, 0}), 2);
+}
+
 }  // namespace

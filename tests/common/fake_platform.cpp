@@ -1,13 +1,12 @@
 #include "fake_platform.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <map>
 
 #include "chart_window.h"
 #include "platform.h"
 #include "ui/font.h"
 #include "ui/plain_color.h"
+#include "hook_chain.h"
 #include "winapi/hooks.h"
 #include "winapi/thread.h"
 
@@ -192,32 +191,9 @@ std::function<void()>& fakeMoveLoop()
     return loop;
 }
 
-namespace {
-
-struct Hook {
-    winapi::HHOOK handle;
-    winapi::HOOKPROC proc;
-};
-
-// The thread's hooks, newest first, and the next one a running call passes on to.
-struct Hooks {
-    std::vector<Hook> chain;
-    std::size_t next = 0;
-    std::uintptr_t made = 0;
-};
-
-Hooks& hooks()
-{
-    static Hooks all;
-    return all;
-}
-
-}  // namespace
-
 void fakeTakeMessage(winapi::MSG msg)
 {
-    hooks().next = 0;
-    winapi::CallNextHookEx(nullptr, winapi::HC_ACTION, winapi::PM_REMOVE, reinterpret_cast<winapi::LPARAM>(&msg));
+    winapi::passGetMessageHooks(msg, winapi::PM_REMOVE);
 }
 
 namespace ui {
@@ -298,25 +274,6 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM)
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE && fakeMoveLoop())
         fakeMoveLoop()();
     return 0;
-}
-
-HHOOK SetWindowsHookExW(int, HOOKPROC proc, HINSTANCE, DWORD)
-{
-    const auto handle = reinterpret_cast<HHOOK>(++hooks().made);
-    hooks().chain.insert(hooks().chain.begin(), {handle, proc});
-    return handle;
-}
-
-LRESULT CallNextHookEx(HHOOK, int code, WPARAM wParam, LPARAM lParam)
-{
-    Hooks& all = hooks();
-    return all.next < all.chain.size() ? all.chain[all.next++].proc(code, wParam, lParam) : 0;
-}
-
-BOOL UnhookWindowsHookEx(HHOOK hook)
-{
-    return std::erase_if(hooks().chain, [hook](const Hook& installed) { return installed.handle == hook; }) > 0 ? TRUE
-                                                                                                            : FALSE;
 }
 
 DWORD GetCurrentThreadId()
