@@ -200,7 +200,8 @@ back() {
       "$(eventually "$panel_in_place" panel_edges ${shown/,/ })"
   fi
   press_keys "$second"
-  check "$name: Panel1 back at its place after $second" "$panel_in_place" "$(eventually "$panel_in_place" panel_edges 0 0)"
+  check "$name: Panel1 back at its place after $second" "$panel_in_place" \
+    "$(eventually "$panel_in_place" panel_edges 0 0)"
   check "$name: the form as at first" "$at_first" "$(eventually "$at_first" background_seen)"
   sleep 0.3  # keys that moved it after all would have by now
   check "$name: Panel1 stays at its place" "$panel_in_place" "$(panel_edges 0 0)"
@@ -228,7 +229,9 @@ pointer() {
   xdotool key Escape
   close_form pointer
 }
-pointer_shape() { [ "$("$xprobe" cursor)" = "$arrow" ] && echo arrow || echo size-all; }
+pointer_shape() {  # arrow, or size-all for any other shape
+  [ "$("$xprobe" cursor)" = "$arrow" ] && echo arrow || echo size-all
+}
 pointer_in_form() {
   local x y
   read -r x y <<<"$(pointer_at)"
