@@ -1,7 +1,10 @@
 #include "windowsystem/server_pointer_move_watch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+
+#include <QScreen>
 
 #include <xcb/xinput.h>
 
@@ -32,7 +35,8 @@ void selectRawMotion(xcb_connection_t* connection, bool wanted)
 
 }  // namespace
 
-ServerPointerMoveWatch::ServerPointerMoveWatch(std::function<void()> moved) : moved_(std::move(moved))
+ServerPointerMoveWatch::ServerPointerMoveWatch(std::function<void()> moved, Reporting reporting)
+    : moved_(std::move(moved)), reporting_(reporting == Reporting::AtOnce)
 {
     if (!watching())
         return;
@@ -48,6 +52,25 @@ ServerPointerMoveWatch::~ServerPointerMoveWatch()
         selectRawMotion(connection, false);
 }
 
+// Qt keeps a screen's origin in the window system's pixels and scales the rest of its coordinates.
+void ServerPointerMoveWatch::placingPointer(const QScreen& screen, QPoint point)
+{
+    if (inputOpcode_ == 0)
+        return;
+    const QPoint origin = screen.geometry().topLeft();
+    placings_.push_back(origin + (point - origin) * screen.devicePixelRatio());
+}
+
+// A motion to where the program put the pointer is its own, and so are those it replaced.
+bool ServerPointerMoveWatch::placedByProgram(QPoint rootPoint)
+{
+    const auto placed = std::find(placings_.begin(), placings_.end(), rootPoint);
+    if (placed == placings_.end())
+        return false;
+    placings_.erase(placings_.begin(), std::next(placed));
+    return true;
+}
+
 // Seen as the event is taken from the server, before the toolkit makes a mouse event of it. The
 // toolkit drops a pointer motion that a later one in its queue replaces, but never a raw motion.
 bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
@@ -58,20 +81,23 @@ bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
     case XCB_GE_GENERIC:
         if (const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
             generic.extension == inputOpcode_ && generic.event_type == XCB_INPUT_RAW_MOTION) {
-            rawMotionSeen_ = true;
+            reporting_ = true;
             deviceMoved_ = true;
         }
         return false;
-    case XCB_MOTION_NOTIFY:
-        if (!rawMotionSeen_ || std::exchange(deviceMoved_, false))
+    case XCB_MOTION_NOTIFY: {
+        if (std::exchange(deviceMoved_, false))
             return false;
-        if (ownMoves_ > 0) {
-            --ownMoves_;
+        const auto& motion = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+        // Come late, after the program has put the pointer further, it would take the pointer back.
+        if (placedByProgram(QPoint(motion.root_x, motion.root_y)))
+            return true;
+        if (!reporting_)
             return false;
-        }
         if (moved_)
             moved_();
         return true;
+    }
     default: return false;
     }
 }

@@ -29,20 +29,20 @@ public:
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override
     {
         *object = nullptr;
-        return known(child) && !isSelf(child) ? S_FALSE : E_INVALIDARG;
+        return known(child) && !isSelf(child) ? S_FALSE : refusal();
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         *name = nullptr;
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         return answerText(name, ui::wideText(isSelf(child) ? chart()->AccessibleName() : pointName(point(child))));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
         *value = nullptr;
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         if (isSelf(child))
             return DISP_E_MEMBERNOTFOUND;
         return answerText(value, ui::wideText(valueText(point(child).value)));
@@ -51,7 +51,7 @@ public:
     {
         *description = nullptr;
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         if (!isSelf(child))
             return DISP_E_MEMBERNOTFOUND;
         return answerText(description, ui::wideText(dataReading(pointReadings(*chart()))));
@@ -59,14 +59,14 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         setNumber(role, isSelf(child) ? ROLE_SYSTEM_CHART : ROLE_SYSTEM_STATICTEXT);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         if (isSelf(child))
             return AccessibleObject::get_accState(child, state);
         setNumber(state, STATE_SYSTEM_READONLY | (column(child.lVal).isEmpty() ? STATE_SYSTEM_INVISIBLE : 0));
@@ -75,7 +75,7 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         if (isSelf(child))
             return AccessibleObject::accLocation(left, top, width, height, child);
         const RECT area = onScreen(column(child.lVal));
@@ -88,7 +88,7 @@ public:
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
     {
         end->vt = VT_EMPTY;
-        return known(start) ? navigateChildren(direction, start, end, pointCount(), NAVDIR_RIGHT) : E_INVALIDARG;
+        return known(start) ? navigateChildren(direction, start, end, pointCount(), NAVDIR_RIGHT) : refusal();
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override
     {
@@ -119,6 +119,8 @@ private:
     long pointCount() const { return static_cast<long>(pointReadings(*chart()).size()); }
     // The chart itself or one of its points.
     bool known(const VARIANT& child) const { return chart() != nullptr && AccessibleObject::known(child, pointCount()); }
+    // A chart no longer shown in its window is as gone as the window.
+    HRESULT refusal() const { return chart() != nullptr ? E_INVALIDARG : E_FAIL; }
     PointReading point(const VARIANT& child) const
     {
         return pointReadings(*chart()).at(static_cast<std::size_t>(child.lVal - 1));

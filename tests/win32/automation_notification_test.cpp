@@ -1,8 +1,11 @@
 // Where the system has UI Automation notifications, a move's news is raised as one too, on the
 // moved control's window, with the same texts as its alerts. The system's library is stood in
-// for by the test's own (automation_stand_in.cpp), since Wine's has no notifications.
+// for by the test's own (automation_stand_in.cpp) in system32, since Wine's has no
+// notifications; a copy beside the test stands for one planted beside the program, which must
+// not be taken.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,20 @@
 #include <oleacc.h>
 
 namespace {
+
+std::wstring folderOf(HMODULE module)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    const std::wstring whole(path, length);
+    return whole.substr(0, whole.find_last_of(L'\\'));
+}
+
+std::wstring systemFolder()
+{
+    wchar_t path[MAX_PATH];
+    return {path, GetSystemDirectoryW(path, MAX_PATH)};
+}
 
 TEST(AutomationNotifications, TellAMoveOnceAClientHasAsked)
 {
@@ -31,6 +48,8 @@ TEST(AutomationNotifications, TellAMoveOnceAClientHasAsked)
     moveFromKeyboard(*real.form->Panel1, {VK_LEFT, VK_ESCAPE});
     const HMODULE automation = GetModuleHandleW(L"uiautomationcore.dll");
     ASSERT_NE(automation, nullptr);
+    ASSERT_EQ(_wcsicmp(folderOf(automation).c_str(), systemFolder().c_str()), 0)
+        << "the library beside the program was taken, not the system's";
     const auto notifications = reinterpret_cast<StandInNotifications>(
         reinterpret_cast<void*>(GetProcAddress(automation, "standInNotifications")));
     ASSERT_NE(notifications, nullptr) << "the system's library was loaded, not the stand-in";

@@ -312,6 +312,37 @@ TEST_F(ScreenReader, TheChartTellsItsChanges)
     EXPECT_TRUE(told(EVENT_OBJECT_NAMECHANGE, ROLE_SYSTEM_CHART).empty());
 }
 
+// A client may keep an object after its window has gone: every question then fails as for a
+// gone object. While the window lives, a child the object does not have is an invalid argument.
+TEST_F(ScreenReader, AGoneWindowsObjectFails)
+{
+    TForm1& form = *real.form;
+    const struct {
+        ui::TControl* control;
+        bool hasChildren;
+    } kept[]{{form.Panel1, false}, {form.Button1, false}, {form.CheckListBox1, true}, {form.Chart1, true}};
+    Held<IAccessible> objects[std::size(kept)];
+    BSTR named = nullptr;
+    VARIANT answer;
+    for (std::size_t index = 0; index < std::size(kept); ++index) {
+        ASSERT_TRUE(objectOf(*kept[index].control, objects[index])) << kept[index].control->GetName();
+        if (kept[index].hasChildren) {
+            EXPECT_EQ(objects[index]->get_accRole(child(99), &answer), E_INVALIDARG) << kept[index].control->GetName();
+        }
+    }
+    for (const auto& control : kept)
+        DestroyWindow(windowOf(*control.control));
+    for (std::size_t index = 0; index < std::size(kept); ++index) {
+        const std::string shown = kept[index].control->GetName();
+        IAccessible& object = *objects[index];
+        long count = 0;
+        EXPECT_EQ(object.get_accName(child(CHILDID_SELF), &named), E_FAIL) << shown;
+        EXPECT_EQ(object.get_accRole(child(CHILDID_SELF), &answer), E_FAIL) << shown;
+        EXPECT_EQ(object.get_accState(child(1), &answer), E_FAIL) << shown;
+        EXPECT_EQ(object.get_accChildCount(&count), E_FAIL) << shown;
+    }
+}
+
 TEST_F(ScreenReader, AKeyboardMoveTellsEachStepAndTheDrop)
 {
     moveFromKeyboard(*real.form->Panel1, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN});

@@ -26,13 +26,9 @@ const QString registryPath = QStringLiteral("/org/a11y/atspi/registry");
 const QString registryInterface = QStringLiteral("org.a11y.atspi.Registry");
 const QString connectionName = QStringLiteral("moveform-screen-reader-keys");
 
-// The registry's key event kinds and modifier bits.
+// The registry's key event kinds.
 constexpr std::uint32_t keyPressed = 0;
 constexpr std::uint32_t keyReleased = 1;
-constexpr int shiftBit = 1 << 0;
-constexpr int controlBit = 1 << 2;
-constexpr int altBit = 1 << 3;
-constexpr int metaBit = 1 << 4;
 
 // What a listener is told the key is called: the text it types where that is visible, otherwise
 // the name of its key symbol ("Tab", "KP_Begin", "Shift_L").
@@ -47,29 +43,15 @@ QString eventString(const QKeyEvent& key)
     return QString::fromLatin1(name.data());
 }
 
-// A modifier's own key does not count it as held.
-int modifierBits(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers held = key.modifiers();
-    int bits = 0;
-    if (held.testFlag(Qt::ShiftModifier) && key.key() != Qt::Key_Shift)
-        bits |= shiftBit;
-    if (held.testFlag(Qt::ControlModifier) && key.key() != Qt::Key_Control)
-        bits |= controlBit;
-    if (held.testFlag(Qt::AltModifier) && key.key() != Qt::Key_Alt)
-        bits |= altBit;
-    if (held.testFlag(Qt::MetaModifier) && key.key() != Qt::Key_Meta)
-        bits |= metaBit;
-    return bits;
-}
-
+// The modifiers are the window system's own mask, which the registry's are: the X server's on
+// X11, and the same bits from the compositor's keymap on Wayland, Caps Lock and Num Lock included.
 QDBusArgument deviceEvent(const QKeyEvent& key)
 {
     const QString name = eventString(key);
     QDBusArgument event;
     event.beginStructure();
     event << (key.type() == QEvent::KeyPress ? keyPressed : keyReleased) << static_cast<qint32>(key.nativeVirtualKey())
-          << static_cast<qint32>(key.nativeScanCode()) << static_cast<qint32>(modifierBits(key))
+          << static_cast<qint32>(key.nativeScanCode()) << static_cast<qint32>(key.nativeModifiers())
           << static_cast<qint32>(key.timestamp()) << name << !name.isEmpty();
     event.endStructure();
     return event;

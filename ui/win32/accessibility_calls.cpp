@@ -1,4 +1,4 @@
-#include "ui/win32/accessibility_calls.h"
+#include "accessibility_calls.h"
 
 namespace ui {
 

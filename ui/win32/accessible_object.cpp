@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/win32/accessibility_calls.h"
+#include "accessibility_calls.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "accessibility_calls.h"
 #include "platform.h"
-#include "ui/win32/accessibility_calls.h"
 #include "ui/win32/accessible_object.h"
 #include "ui/win32/conversions.h"
 
@@ -42,24 +42,24 @@ public:
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch** object) override
     {
         *object = nullptr;
-        return alive() ? E_INVALIDARG : E_FAIL;
+        return refusal();
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         *name = nullptr;
-        return known(child, 0) ? answerText(name, text_) : E_INVALIDARG;
+        return known(child, 0) ? answerText(name, text_) : refusal();
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
         if (!known(child, 0))
-            return E_INVALIDARG;
+            return refusal();
         setNumber(role, ROLE_SYSTEM_ALERT);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
         if (!known(child, 0))
-            return E_INVALIDARG;
+            return refusal();
         setNumber(state, STATE_SYSTEM_READONLY);
         return S_OK;
     }

@@ -30,7 +30,7 @@ public:
     {
         *name = nullptr;
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         if (isSelf(child))
             return AccessibleObject::get_accName(child, name);
         const WPARAM item = static_cast<WPARAM>(child.lVal - 1);
@@ -41,14 +41,14 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         setNumber(role, isSelf(child) ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_CHECKBUTTON);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         const bool focused = GetFocus() == window();
         long bits = STATE_SYSTEM_FOCUSABLE;
         if (isSelf(child)) {
@@ -93,14 +93,14 @@ public:
     {
         *action = nullptr;
         if (!known(child) || isSelf(child))
-            return known(child) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+            return known(child) ? DISP_E_MEMBERNOTFOUND : refusal();
         const bool checked = SendMessageW(window(), LB_GETITEMDATA, static_cast<WPARAM>(child.lVal - 1), 0) != 0;
         return answerText(action, checked ? L"Uncheck" : L"Check");
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override
     {
         if (!known(child) || isSelf(child))
-            return E_INVALIDARG;
+            return refusal();
         if (flags & SELFLAG_TAKEFOCUS)
             SetFocus(window());
         if (flags & (SELFLAG_TAKESELECTION | SELFLAG_ADDSELECTION))
@@ -110,7 +110,7 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
         if (!known(child))
-            return E_INVALIDARG;
+            return refusal();
         RECT area;
         if (isSelf(child))
             GetClientRect(window(), &area);
@@ -126,7 +126,7 @@ public:
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
     {
         end->vt = VT_EMPTY;
-        return known(start) ? navigateChildren(direction, start, end, itemCount(), NAVDIR_DOWN) : E_INVALIDARG;
+        return known(start) ? navigateChildren(direction, start, end, itemCount(), NAVDIR_DOWN) : refusal();
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override
     {
@@ -147,7 +147,7 @@ public:
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
         if (!known(child) || isSelf(child))
-            return E_INVALIDARG;
+            return refusal();
         SendMessageW(window(), toggleItemMessage, static_cast<WPARAM>(child.lVal - 1), 0);
         return S_OK;
     }

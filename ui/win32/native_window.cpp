@@ -5,6 +5,14 @@
 #include "window_press.h"
 
 namespace ui {
+namespace {
+
+WNDPROC procedureOf(HWND window)
+{
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
+}  // namespace
 
 // A window of a platform class is subclassed: its class's procedure handles what ours passes on.
 // Its object is known before the procedure is ours, and stays known until it is the class's again.
@@ -14,7 +22,7 @@ NativeWindow::NativeWindow(HWND window, TControl* control)
     if (hwnd_ == nullptr)
         return;
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
+    const WNDPROC procedure = procedureOf(hwnd_);
     if (procedure != windowProc) {
         classProc_ = procedure;
         SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
@@ -25,7 +33,8 @@ NativeWindow::~NativeWindow()
 {
     if (hwnd_ == nullptr)
         return;
-    if (classProc_ != DefWindowProcW)
+    // A procedure put in after ours (another subclass) passes messages on to ours, and stays.
+    if (classProc_ != DefWindowProcW && procedureOf(hwnd_) == windowProc)
         SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
@@ -40,17 +49,22 @@ void NativeWindow::repaint(const RECT* part, bool erase) const
 // Other programs' windows and the platform's own have a procedure of their own.
 NativeWindow* NativeWindow::of(HWND window)
 {
-    if (window == nullptr || reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != windowProc)
+    if (window == nullptr || procedureOf(window) != windowProc)
         return nullptr;
     return reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-// A window of our classes has no object while it is being made.
+// A window without its object, one of our classes' while it is being made or a platform class's
+// whose object has gone while another subclass still passes messages on to us, has its class's
+// handling.
 LRESULT CALLBACK NativeWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
+    if (self == nullptr) {
+        const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+        return classProc != windowProc ? CallWindowProcW(classProc, window, message, wParam, lParam)
+                                       : DefWindowProcW(window, message, wParam, lParam);
+    }
     if (message == WM_NCDESTROY)
         return self->gone(message, wParam, lParam);
     return self->dispatch(message, wParam, lParam);

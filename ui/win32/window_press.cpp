@@ -1,6 +1,5 @@
 #include "window_press.h"
 
-#include "mouse_press.h"
 #include "ui/win32/window_density.h"
 
 #include <windowsx.h>
@@ -22,6 +21,18 @@ UINT clientPress(UINT message)
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONDBLCLK: return WM_MBUTTONDOWN;
     default: return message;
+    }
+}
+
+// The button of a client area's button-down message; nothing for the buttons a press does not
+// name.
+std::optional<TMouseButton> pressedButton(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN: return mbLeft;
+    case WM_RBUTTONDOWN: return mbRight;
+    case WM_MBUTTONDOWN: return mbMiddle;
+    default: return std::nullopt;
     }
 }
 
@@ -49,6 +60,27 @@ WPARAM keysHeld()
             keys |= flag;
     }
     return keys;
+}
+
+// A press's MK_ flags, with Alt and a double press, which those do not carry.
+TShiftState pressShiftState(WPARAM keyFlags, bool alt, bool doublePress)
+{
+    TShiftState shift;
+    if (keyFlags & MK_SHIFT)
+        shift << ssShift;
+    if (alt)
+        shift << ssAlt;
+    if (keyFlags & MK_CONTROL)
+        shift << ssCtrl;
+    if (keyFlags & MK_LBUTTON)
+        shift << ssLeft;
+    if (keyFlags & MK_RBUTTON)
+        shift << ssRight;
+    if (keyFlags & MK_MBUTTON)
+        shift << ssMiddle;
+    if (doublePress)
+        shift << ssDouble;
+    return shift;
 }
 
 }  // namespace

@@ -60,8 +60,13 @@ protected:
     HWND window() const { return window_; }
     bool alive() const { return IsWindow(window_) != FALSE; }
     static bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
-    // The object itself (CHILDID_SELF) or one of children simple children, numbered from 1.
+    // The object itself (CHILDID_SELF) or one of its `children` simple children, numbered from
+    // 1, while the window lives.
     bool known(const VARIANT& child, long children) const;
+    // The answer to a question about a child that the object does not answer for: E_FAIL once
+    // the window has gone, as for a gone object; E_INVALIDARG while it lives (a child out of
+    // range, or one the question is not about).
+    HRESULT refusal() const { return alive() ? E_INVALIDARG : E_FAIL; }
 
     static void setNumber(VARIANT* answer, long number);
     // Navigation from the object to its count simple children, and among them, which stand one

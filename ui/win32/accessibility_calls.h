@@ -1,8 +1,8 @@
 #pragma once
-// The calls of the system's accessibility libraries (oleacc, oleaut32) that the windows' objects
-// make. The libraries are loaded when a window is first asked for an object, not at start: most
-// runs have no assistive technology, and loaded they cost memory from the first moment. Where a
-// library or a call is missing, each call fails as the call itself would.
+// The calls of the system's accessibility libraries (oleacc, oleaut32, UI Automation's) that the
+// windows' objects make. The libraries are loaded when a window is first asked for an object,
+// not at start: most runs have no assistive technology, and loaded they cost memory from the
+// first moment. Where a library or a call is missing, each call fails as the call itself would.
 
 #include <string_view>
 
@@ -12,11 +12,13 @@
 
 namespace ui {
 
-// A call of a library of the system's, the library loaded for it; null where either is missing.
+// A call of a library of the system's, the library loaded for it from system32 alone, never from
+// the program's folder, where anyone may have put a library of that name; null where either is
+// missing.
 template <class Function>
 Function* libraryCall(const wchar_t* library, const char* name)
 {
-    const HMODULE module = LoadLibraryW(library);
+    const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return module != nullptr ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
                              : nullptr;
 }
