@@ -1,7 +1,10 @@
 # Sourced by scripts that need a private X server: start_xvfb starts one on a free display and
-# exports DISPLAY and a runtime folder of the session's own as XDG_RUNTIME_DIR. When the calling
-# script exits, the server and every other background job the script started are stopped, the
-# commands given to at_exit run and the runtime folder is removed, so that nothing outlives it.
+# exports DISPLAY, a runtime folder of the session's own as XDG_RUNTIME_DIR and, inside it, a home
+# of its own as HOME and the XDG folders of settings, caches and data: what the programs started
+# there write (a window manager's settings and log, for one) stays out of the user's home, and
+# none of the user's settings is read. When the calling script exits, the server and every other
+# background job the script started are stopped, the commands given to at_exit run and the
+# runtime folder is removed, so that nothing outlives it.
 start_xvfb() {
   local size=${1:-1024x768x24}
   local fifo
@@ -20,6 +23,9 @@ start_xvfb() {
   unset WAYLAND_DISPLAY
   PRIVATE_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR=$PRIVATE_RUNTIME_DIR
+  export HOME=$PRIVATE_RUNTIME_DIR/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+  mkdir "$HOME"
   at_exit remove_private_runtime
   trap run_exit_commands EXIT
 }

@@ -35,7 +35,8 @@ void selectRawMotion(xcb_connection_t* connection, bool wanted)
 
 }  // namespace
 
-ServerPointerMoveWatch::ServerPointerMoveWatch(std::function<void()> moved) : moved_(std::move(moved))
+ServerPointerMoveWatch::ServerPointerMoveWatch(std::function<void()> moved, Reporting reporting)
+    : moved_(std::move(moved)), reporting_(reporting == Reporting::AtOnce)
 {
     if (!watching())
         return;
@@ -80,7 +81,7 @@ bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
     case XCB_GE_GENERIC:
         if (const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
             generic.extension == inputOpcode_ && generic.event_type == XCB_INPUT_RAW_MOTION) {
-            rawMotionSeen_ = true;
+            reporting_ = true;
             deviceMoved_ = true;
         }
         return false;
@@ -91,7 +92,7 @@ bool ServerPointerMoveWatch::x11Event(const xcb_generic_event_t& event)
         // Come late, after the program has put the pointer further, it would take the pointer back.
         if (placedByProgram(QPoint(motion.root_x, motion.root_y)))
             return true;
-        if (!rawMotionSeen_)
+        if (!reporting_)
             return false;
         if (moved_)
             moved_();

@@ -14,6 +14,6 @@ enter_accessibility_session() {
   start_xvfb 1024x768x24
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   # The accessibility bus keeps its socket in the runtime folder: it gets this test's own, so
-  # that tests running side by side share none.
-  dbus-update-activation-environment XDG_RUNTIME_DIR
+  # that tests running side by side share none, and the test's home, as all the bus starts.
+  dbus-update-activation-environment XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 }

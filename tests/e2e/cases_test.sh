@@ -171,6 +171,43 @@ keys() {
   close_form "$name"
 }
 
+# panel_edges <dx dy>: the colours just inside and just outside Panel1's left and top edges, with
+# Panel1 moved by dx dy from its place; "$panel_in_place" when it is there, to the pixel.
+panel_edges() {
+  local x=$((33 + $1)) y=$((34 + $2))
+  echo "$(colour_at $((x + 2)) $((y + 26))) / $(colour_at $((x - 2)) $((y + 26)))" \
+    "/ $(colour_at $((x + 27)) $((y + 2))) / $(colour_at $((x + 27)) $((y - 2)))"
+}
+panel_in_place="$grey / $background / $grey / $background"
+# The form's background right of Panel1 and the scroll box, where the move menu shows over it.
+background_seen() { count_near 196 32 134 140 "$background"; }
+
+# back <name> <keys> <then> <keys>: from the form's first focus, the first keys; then what they
+# show: the move menu (menu) or Panel1 moved by x,y; then the second keys, after which the form
+# must show again as it did at first, Panel1 at its place to the pixel, and stay so.
+back() {
+  local name=$1 first=$2 shown=$3 second=$4 at_first
+  open_form
+  point "${neutral[@]}"
+  at_first=$(background_seen)
+  xdotool windowfocus --sync "$window"
+  press_keys "$first"
+  if [ "$shown" = menu ]; then
+    check "$name: the move menu shown after $first" yes \
+      "$(changed "$at_first" background_seen >/dev/null && echo yes || echo no)"
+  else
+    check "$name: Panel1 moved by $shown after $first" "$panel_in_place" \
+      "$(eventually "$panel_in_place" panel_edges ${shown/,/ })"
+  fi
+  press_keys "$second"
+  check "$name: Panel1 back at its place after $second" "$panel_in_place" \
+    "$(eventually "$panel_in_place" panel_edges 0 0)"
+  check "$name: the form as at first" "$at_first" "$(eventually "$at_first" background_seen)"
+  sleep 0.3  # keys that moved it after all would have by now
+  check "$name: Panel1 stays at its place" "$panel_in_place" "$(panel_edges 0 0)"
+  close_form "$name"
+}
+
 # pointer <linux shape> <linux x y> <wine shape> <wine x y>: Panel1 chosen from the move menu;
 # where the move puts the pointer, in the form, and whether it is the arrow or not (size-all).
 pointer() {
@@ -182,11 +219,18 @@ pointer() {
   xdotool windowfocus --sync "$window"
   press_keys Menu,Home,Return
   check "pointer: placed at $place" "$place" "$(eventually "$place" pointer_in_form)"
-  sleep 0.3  # a pointer that changes does so by now
-  seen=$("$xprobe" cursor)
-  check "pointer: the $shape during the move" "$shape" "$([ "$seen" = "$arrow" ] && echo arrow || echo size-all)"
+  if [ "$shape" = arrow ]; then
+    sleep 0.3  # a pointer that changed would have by now
+    seen=$(pointer_shape)
+  else
+    seen=$(eventually "$shape" pointer_shape)
+  fi
+  check "pointer: the $shape during the move" "$shape" "$seen"
   xdotool key Escape
   close_form pointer
+}
+pointer_shape() {  # arrow, or size-all for any other shape
+  [ "$("$xprobe" cursor)" = "$arrow" ] && echo arrow || echo size-all
 }
 pointer_in_form() {
   local x y
@@ -311,7 +355,7 @@ close-during-drag() {
 while read -r kind arguments; do
   case $kind in
     '' | '#'*) continue ;;
-    drag | right | rightclick | rightdrag | key | keys | pointer | tab | check-press | chart | scaled | centred | close | close-during-drag)
+    drag | right | rightclick | rightdrag | key | keys | back | pointer | tab | check-press | chart | scaled | centred | close | close-during-drag)
       "$kind" $arguments ;;
     *) fail "cases.txt: no such case: $kind" ;;
   esac

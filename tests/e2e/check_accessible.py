@@ -95,9 +95,9 @@ def keyboard(xprobe):
           lambda: [item.getState().contains(pyatspi.STATE_CHECKED) for item in children(controls[4])])
 
 
-def focus_after(key):
+def focus_after(key, entry):
     """Presses key and returns the objects that then take the focus, as a screen reader hears of
-    them, in order."""
+    them, in order, once the last is the menu entry of that name or 10 s have passed."""
     focused = []
 
     def record(event):
@@ -105,24 +105,26 @@ def focus_after(key):
             focused.append(event.source)
 
     pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
-    context = GLib.MainContext.default()
-
-    def dispatch(seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
-            time.sleep(0.02)
-
-    dispatch(1)  # the program hears of the new listener through the bus
+    # The registry tells the program of the new listener before it answers the registration; a
+    # call to the program made now is answered after that news, and the key comes after both.
+    form_window(APP).childCount
     subprocess.run(["xdotool", "key", key], check=True)
-    dispatch(2)
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and not (focused and is_entry(focused[-1], entry)):
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
     pyatspi.Registry.deregisterEventListener(record, "object:state-changed:focused")
     return focused
 
 
+def is_entry(acc, name):
+    return (acc.getRoleName(), acc.name) == ("menu item", name)
+
+
 def menu(xprobe):
-    focused = focus_after("shift+F10")
+    focused = focus_after("shift+F10", "CheckListBox1")
     entry = focused[-1] if focused else None
     check("the focused control's entry takes the focus", ("menu item", "CheckListBox1"),
           (entry.getRoleName(), entry.name) if entry else None)
@@ -130,7 +132,7 @@ def menu(xprobe):
     check("in a menu", "popup menu", entry.parent.getRoleName() if entry else None)
     check("an entry for each control, named as the control",
           [("menu item", name) for _, name in CONTROLS], [(e.getRoleName(), e.name) for e in entries])
-    focused = focus_after("End")
+    focused = focus_after("End", "棒グラフの例")
     check("End reaches the last entry", "棒グラフの例", focused[-1].name if focused else None)
     subprocess.run(["xdotool", "key", "Escape"], check=True)
 

@@ -55,17 +55,20 @@ ended_within() {
 expect_end() {
   if ended_within 10 "$2"; then check "$1: exit status" 0 "$status"; else fail "$1: the program did not end"; fi
 }
-# cursor_changed <xprobe> <from>: waits up to 10 s for the pointer's shape to be another than
-# the given one, and prints it; fails when it stays.
-cursor_changed() {
-  local shape
+# changed <from> <command...>: waits up to 10 s for the command's output to be another than the
+# given one, and prints it; fails when it stays.
+changed() {
+  local from=$1 output
+  shift
   for _ in $(seq 1 100); do
-    shape=$("$1" cursor)
-    [ "$shape" != "$2" ] && { echo "$shape"; return 0; }
+    output=$("$@" 2>/dev/null || true)
+    [ "$output" != "$from" ] && { echo "$output"; return 0; }
     sleep 0.1
   done
   return 1
 }
+# cursor_changed <xprobe> <from>: the pointer's shape once it is another than the given one.
+cursor_changed() { changed "$2" "$1" cursor; }
 # form_window: the program's visible top-level window on the current X display. xdotool gives up
 # when a window goes while it looks (Wine's helper windows come and go as a program starts): it
 # looks again. When none shows within 20 s, it says on stderr which windows did and how the

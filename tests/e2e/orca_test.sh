@@ -18,7 +18,7 @@ here=$(dirname "$0")
 
 work=$(mktemp -d)
 at_exit "rm -rf '$work'"
-mkdir -p "$work/home" "$work/orca" "$work/speechd/modules" "$work/logs" "$work/bin"
+mkdir -p "$work/orca" "$work/speechd/modules" "$work/logs" "$work/bin"
 # Orca refuses to start beside another Orca of the same user, as a developer's own may run: the
 # test's runs in a process namespace of its own, where it sees no other. One stands in for the
 # developer's, so that the test shows this wherever it runs.
@@ -28,7 +28,6 @@ cp "$(command -v sleep)" "$work/bin/orca"
 cp "$here/orca/user-settings.conf" "$work/orca/"
 cp "$here/orca/speechd.conf" "$work/speechd/"
 touch "$work/speechd/modules/espeak-ng.conf"
-export HOME=$work/home
 
 # The speech server in the foreground, with the socket Orca looks for in the runtime folder.
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-dir "$work/logs" \

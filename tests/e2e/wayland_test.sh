@@ -28,8 +28,9 @@ default_border normal
 for_window [title="^Form1$"] floating enable
 CONFIG
 chmod 644 "$runtime/config"
-compositor=(env -i PATH=/usr/bin:/bin DISPLAY="$x11_display" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=x11
-            WLR_RENDERER=pixman sway -c "$runtime/config")
+# The compositor's home is its runtime folder too: what it writes goes with the folder.
+compositor=(env -i PATH=/usr/bin:/bin DISPLAY="$x11_display" XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
+            WLR_BACKENDS=x11 WLR_RENDERER=pixman sway -c "$runtime/config")
 if [ "$(id -u)" -eq 0 ]; then
   id moveform-test >/dev/null 2>&1 || { echo "FAIL: no user moveform-test to run sway as (scripts/setup.sh test makes it)"; exit 1; }
   chown moveform-test "$runtime"

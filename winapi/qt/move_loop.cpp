@@ -83,6 +83,12 @@ void MoveLoop::run()
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop_, &QEventLoop::quit);
     window_->installEventFilter(this);
     topLevel_->installEventFilter(this);
+    // A move of the pointer that no device made ends the move: one comes as a window manager
+    // takes over from mutter. Started from the keyboard, the pointer is the loop's own from the
+    // start, which it puts first.
+    serverMove_.emplace([this] { finish(Outcome::Keep); },
+                        start_ == Start::Keyboard ? windowsystem::ServerPointerMoveWatch::Reporting::AtOnce
+                                                  : windowsystem::ServerPointerMoveWatch::Reporting::AfterDeviceMotion);
     // Started from the keyboard, the loop itself shows that the window is held, also where it
     // cannot grab the pointer.
     std::optional<PointerShape> sizeAll;
@@ -98,13 +104,10 @@ void MoveLoop::run()
         // window manager starting in place of another does: the move ends before that can
         // drag the control along.
         const windowsystem::ScreenChangeWatch screenChange([this] { finish(Outcome::Keep); });
-        // So does a move of the pointer that no device made: one comes as a window manager
-        // takes over from mutter.
-        serverMove_.emplace([this] { finish(Outcome::Keep); });
         const PointerConfinement confinement(window_->parentWidget());
         loop_.exec();
-        serverMove_.reset();
     }
+    serverMove_.reset();
     if (window_ && QWidget::mouseGrabber() == window_)
         window_->releaseMouse();
 }
