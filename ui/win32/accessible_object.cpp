@@ -168,6 +168,14 @@ HRESULT STDMETHODCALLTYPE AccessibleObject::get_accRole(VARIANT child, VARIANT* 
     return askStandard([&](IAccessible& standard) { return standard.get_accRole(child, role); });
 }
 
+HRESULT AccessibleObject::answerRole(const VARIANT& child, VARIANT* role, long own)
+{
+    if (!isSelf(child) || !alive())
+        return AccessibleObject::get_accRole(child, role);
+    setNumber(role, own);
+    return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE AccessibleObject::get_accState(VARIANT child, VARIANT* state)
 {
     state->vt = VT_EMPTY;

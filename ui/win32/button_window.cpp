@@ -49,10 +49,7 @@ public:
     // Said here, since not every system's object of a button's window says it (Wine's calls it a client).
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        if (!isSelf(child) || !alive())
-            return AccessibleObject::get_accRole(child, role);
-        setNumber(role, ROLE_SYSTEM_PUSHBUTTON);
-        return S_OK;
+        return answerRole(child, role, ROLE_SYSTEM_PUSHBUTTON);
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override

@@ -11,10 +11,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        if (!isSelf(child) || !alive())
-            return AccessibleObject::get_accRole(child, role);
-        setNumber(role, ROLE_SYSTEM_PANE);
-        return S_OK;
+        return answerRole(child, role, ROLE_SYSTEM_PANE);
     }
 };
 

@@ -69,6 +69,9 @@ protected:
     HRESULT refusal() const { return alive() ? E_INVALIDARG : E_FAIL; }
 
     static void setNumber(VARIANT* answer, long number);
+    // The answer to get_accRole of an object whose own role is own, where the system's object
+    // of its window, which answers for everything else, would say another.
+    HRESULT answerRole(const VARIANT& child, VARIANT* role, long own);
     // Navigation from the object to its count simple children, and among them, which stand one
     // after another from the first in the direction along (NAVDIR_DOWN in a column, NAVDIR_RIGHT
     // in a row). Directions that leave the object are the system object's to answer.
