@@ -28,8 +28,8 @@ public:
     // Returns when the move has ended: on a left-button release or Enter (the window stays where
     // it is), on Escape (it goes back), or when the pointer grab, the top-level window's
     // activation or the window itself is lost, the pointer is moved by anything but a device or
-    // the loop, or the application quits. Each arrow key moves
-    // the window, and the pointer with it, by one step.
+    // the loop, or the application quits. Each arrow key moves the window, and the pointer with
+    // it, by one step.
     void run();
 
     void take(const MSG& msg) override;
